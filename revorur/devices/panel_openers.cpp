@@ -1,5 +1,6 @@
 #include "revorur/devices/panel_openers.h"
 
+#include "revorur/calibration/calibration_opening.h"
 #include "revorur/testpanels/panel_opening.h"
 
 #include <map>
@@ -20,7 +21,7 @@ const std::map<PanelKind, PanelOpener>& panelTable() {
 }
 
 PanelOpener calibrationOpener() {
-    return nullptr;
+    return calibration::OpenCalibration;
 }
 
 // Openers that tests put in place of the table's.

@@ -11,7 +11,7 @@ namespace doz::devices {
 // The opener of a panel kind; nullptr while that panel does not exist (nothing opens).
 PanelOpener OpenerOfPanel(catalogue::PanelKind kind);
 
-// The opener of the calibration dialog; nullptr while it does not exist.
+// The opener of the calibration dialog.
 PanelOpener CalibrationOpener();
 
 // Replaces the opener of one panel kind, or of the calibration dialog, for its lifetime, so
