@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,21 +102,30 @@ TForm_Cal_R4a::~TForm_Cal_R4a() {
 }
 
 void TForm_Cal_R4a::buildLayout() {
-    auto* rows = new QGridLayout;
-    rows->addWidget(newLabel(this, "Ambient Temperature"), 0, 1, 1, 2);
-    rows->addWidget(newLabel(this, "Date (M. D. Y)"), 0, 3);
-    rows->addWidget(newLabel(this, "Current :"), 1, 0);
-    rows->addWidget(Label_CurrentTemperture, 1, 1);
-    rows->addWidget(newLabel(this, kUnit), 1, 2);
-    rows->addWidget(Label_CurrentDate, 1, 3);
-    rows->addWidget(newLabel(this, "Calibration:"), 2, 0);
-    rows->addWidget(Label_CalTemperture, 2, 1);
-    rows->addWidget(newLabel(this, kUnit), 2, 2);
-    rows->addWidget(Label_CalDate, 2, 3);
+    // The readings sit in a sunken panel, as on an instrument; the bank rows and the buttons below.
+    auto* readings = new QFrame(this);
+    readings->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* rows = new QGridLayout(readings);
+    QLabel* temperatureHeader = newLabel(readings, "Ambient Temperature");
+    QLabel* dateHeader = newLabel(readings, "Date (M. D. Y)");
+    QFont bold = temperatureHeader->font();
+    bold.setBold(true);
+    temperatureHeader->setFont(bold);
+    dateHeader->setFont(bold);
+    rows->addWidget(temperatureHeader, 0, 1, 1, 2);
+    rows->addWidget(dateHeader, 0, 3, Qt::AlignRight);
+    const auto addReadingRow = [&](int row, const QString& text, QLabel* temperature, QLabel* date) {
+        rows->addWidget(newLabel(readings, text), row, 0);
+        rows->addWidget(temperature, row, 1);
+        rows->addWidget(newLabel(readings, kUnit), row, 2);
+        rows->addWidget(date, row, 3);
+        for (QLabel* value : {temperature, date})
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    };
+    addReadingRow(1, "Current :", Label_CurrentTemperture, Label_CurrentDate);
+    addReadingRow(2, "Calibration:", Label_CalTemperture, Label_CalDate);
     // The dotted leader fills what room there is between a temperature and its date.
     rows->setColumnStretch(2, 1);
-    for (QLabel* label : {Label_CurrentTemperture, Label_CalTemperture, Label_CurrentDate, Label_CalDate})
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* banks = new QGridLayout;
     const auto addBankRow = [&](int row, const QString& text, QComboBox* list, QPushButton* button) {
@@ -129,16 +139,19 @@ void TForm_Cal_R4a::buildLayout() {
     addBankRow(1, "Save Calibration Constants", ComboBox_SaveBank, Button_Save);
     banks->setColumnStretch(1, 1);
 
+    auto* rule = new QFrame(this);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button_AutoCal);
     buttons->addStretch();
     buttons->addWidget(Button_Exit);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(rows);
-    layout->addSpacing(6);
+    layout->addWidget(readings);
+    layout->addStretch();
     layout->addLayout(banks);
     layout->addStretch();
+    layout->addWidget(rule);
     layout->addLayout(buttons);
     resize(kClientWidth, kClientHeight);
     setFixedSize(size().expandedTo(sizeHint()));

@@ -95,6 +95,17 @@ void TForm_CalWait::done(int result) {
         QDialog::done(result);
 }
 
+void TForm_CalWait::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A minimised wait dialog would leave the calibration dialog blocked with nothing to show
+    // why: it comes back at once.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !finished_)
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            raise();
+        });
+}
+
 void TForm_CalWait::closeEvent(QCloseEvent* event) {
     if (finished_)
         QDialog::closeEvent(event);

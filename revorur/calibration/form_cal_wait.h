@@ -11,6 +11,7 @@
 #include <thread>
 
 class QCloseEvent;
+class QEvent;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -40,6 +41,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void calibrationReturned();

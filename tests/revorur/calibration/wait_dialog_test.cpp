@@ -59,6 +59,16 @@ TEST_F(WaitDialogTest, TheWaitDialogShowsItsTextsAndTicksOnceASecondFromItsCreat
     EXPECT_GE(wait.height(), 154);
 }
 
+TEST_F(WaitDialogTest, AMinimisedWaitDialogComesBackWhileItWaits) {
+    TForm_CalWait wait(nullptr, 5, nullptr);
+    wait.show();
+    wait.showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wait.isMinimized() && wait.isVisible(); }, 2000));
+    wait.Timer1Timer();
+    EXPECT_FALSE(wait.IsWaiting()) << "without an auto-calibration there is nothing to wait for";
+    EXPECT_FALSE(wait.isVisible());
+}
+
 TEST_F(WaitDialogTest, AutoCalibrationRunsOnAWorkerAndTheDialogWaitsForItsEnd) {
     auto dialog = std::make_unique<TForm_Cal_R4a>(api, 3, 0, nullptr);
     dialog->show();
