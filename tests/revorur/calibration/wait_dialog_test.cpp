@@ -33,14 +33,19 @@ protected:
     ui::testing::ScopedDialogs dialogs;
 };
 
-// Every way a user tries to leave the wait dialog; true when it is still waiting after each.
+// Every way a user tries to leave the wait dialog, shown as its modal run shows it; true when it
+// is still up and waiting after each.
 bool refusesEveryWayOut(TForm_CalWait& wait) {
+    wait.show();
+    int finished = 0;
+    const auto connection = QObject::connect(&wait, &QDialog::finished, [&] { ++finished; });
     QCloseEvent close;
     QCoreApplication::sendEvent(&wait, &close);
     QTest::keyClick(&wait, Qt::Key_Escape);
     wait.reject();
     wait.close();
-    return !close.isAccepted() && wait.IsWaiting() && wait.result() == 0;
+    QObject::disconnect(connection);
+    return !close.isAccepted() && finished == 0 && wait.isVisible() && wait.IsWaiting();
 }
 
 TEST_F(WaitDialogTest, TheWaitDialogShowsItsTextsAndTicksOnceASecondFromItsCreation) {
