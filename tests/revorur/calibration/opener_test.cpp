@@ -5,6 +5,8 @@
 #include "revorur/calibration/form_cal_r4a.h"
 #include "revorur/calibration/form_cal_wait.h"
 
+#include "revorur/devices/panel_openers.h"
+
 #include "common/ui/testing/scripted_dialogs.h"
 #include "common/ui/testing/test_application.h"
 #include "tests/support/scoped_env.h"
@@ -117,6 +119,10 @@ TEST_F(CalibrationOpenerTest, AUserCalibratesSavesToBank1AndFindsItAgainAfterReo
     });
     OpenCalibration(request);
     EXPECT_EQ(dialogs.count(Call::Kind::RunModal), 3u);
+}
+
+TEST_F(CalibrationOpenerTest, TheDeviceManagerOpensCalibrationThroughThisOpener) {
+    EXPECT_EQ(devices::CalibrationOpener(), &OpenCalibration);
 }
 
 TEST_F(CalibrationOpenerTest, ACardTheMachineLacksOpensWithTheDesignTexts) {
