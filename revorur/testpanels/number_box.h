@@ -15,6 +15,8 @@ namespace doz::testpanels {
 inline constexpr platform::NumberBoxRule kSignedDecimalKeys{true, true};
 
 QLineEdit* NewNumberBox(QWidget* parent, const char* name, const QString& text, platform::NumberBoxRule rule);
+// A box read as a number that takes every key.
+QLineEdit* NewPlainBox(QWidget* parent, const char* name, const QString& text);
 
 // The whole number at the start of the box ("12.5" reads 12); 0 without a number.
 long WholeValue(const QLineEdit* box);
