@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <vector>
 
 namespace doz::testpanels {
@@ -51,8 +52,9 @@ QComboBox* newList(QWidget* parent, const char* name) {
     return list;
 }
 
-QString volts(double value) {
-    return QString::asprintf("%+.3f V", value);
+// A block of millivolts (a load cell's bridge) reads in millivolts.
+QString volts(double value, bool millivolts) {
+    return millivolts ? QString::asprintf("%+.3f mV", value * 1000.0) : QString::asprintf("%+.3f V", value);
 }
 
 // Hides a control with the label that names it: a list the card does not offer.
@@ -368,11 +370,12 @@ void AiPage::setAcquiring(bool acquiring) {
 }
 
 void AiPage::showSummary(const AnalogBlockSummary& summary) {
+    const bool millivolts = std::max(std::abs(summary.minimum), std::abs(summary.maximum)) < 0.1;
     QString line = tr("%1  %2 S/s  %3 pts  min %4  max %5")
                        .arg(Cmb_AiChannel->currentText())
                        .arg(rate_)
                        .arg(summary.samples)
-                       .arg(volts(summary.minimum), volts(summary.maximum));
+                       .arg(volts(summary.minimum, millivolts), volts(summary.maximum, millivolts));
     if (summary.overruns > 0)
         line += tr("  overruns %1").arg(summary.overruns);
     Label_AiReadout->setText(line);

@@ -78,6 +78,9 @@ TEST(M680Panel, TheRateLimitIsThirtyThousandOnEitherPage) {
         return panel->TabSheet_Ai->Label_AiReadout->text().contains("pts") &&
                panel->TabSheet_Ai_LC->Label_AiReadout->text().contains("pts");
     }));
+    EXPECT_TRUE(panel->TabSheet_Ai_LC->Label_AiReadout->text().contains(" mV"))
+        << "a bridge reads in millivolts";
+    EXPECT_FALSE(panel->TabSheet_Ai->Label_AiReadout->text().contains("mV"));
     panel->TabSheet_Ai->Btn_AiStopClick();
     EXPECT_TRUE(panel->TabSheet_Ai_LC->AiTask) << "each page stops its own task";
     panel->Btn_Close->click();
