@@ -1,12 +1,13 @@
 #include "revorur/testpanels/form_test_panel_a110.h"
 
+#include "revorur/testpanels/number_box.h"
+
 namespace doz::testpanels {
 
 namespace {
 
 constexpr std::int32_t kIsolatedPorts = 170;
 constexpr std::int32_t kTtlPorts = 171;
-constexpr platform::NumberBoxRule kUnsignedDecimalKeys{true, false};
 
 AoPageRules aoRules() {
     AoPageRules rules;

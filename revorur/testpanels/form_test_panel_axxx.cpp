@@ -1,5 +1,6 @@
 #include "revorur/testpanels/form_test_panel_axxx.h"
 
+#include "revorur/testpanels/number_box.h"
 #include "revorur/testpanels/panel_texts.h"
 
 #include <QTabBar>
@@ -11,8 +12,6 @@
 namespace doz::testpanels {
 
 namespace {
-
-constexpr platform::NumberBoxRule kUnsignedDecimalKeys{true, false};
 
 DcOutputGroupRules voltageRules() {
     return {.title = "Voltage Output",

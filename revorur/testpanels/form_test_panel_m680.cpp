@@ -6,7 +6,6 @@ namespace {
 
 constexpr std::int32_t kOrdinaryInputs = 176;
 constexpr std::int32_t kLoadCellInputs = 175;
-constexpr platform::NumberBoxRule kUnsignedDecimalKeys{true, false};
 
 // The form's own lists: four channels (written "AIO", with the letter O), both modes, the four
 // ranges of the ordinary inputs (none on the load-cell inputs) and no reference list.

@@ -4,9 +4,6 @@ namespace doz::testpanels {
 
 namespace {
 
-// Digits, "." and backspace: the boxes of this panel take no "-".
-constexpr platform::NumberBoxRule kUnsignedDecimalKeys{true, false};
-
 AiPageRules aiRules() {
     AiPageRules rules;
     rules.blockSizeProperty = false;

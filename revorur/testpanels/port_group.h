@@ -53,8 +53,6 @@ public:
     // anything that leads with a number.
     static std::uint32_t PortValue(const QLineEdit* box);
 
-    const PortGroupRules& rules() const { return rules_; }
-
     QComboBox* Cmb_Port = nullptr;
     QLineEdit* Edit_Port;
     QPushButton* Btn_Transfer;
