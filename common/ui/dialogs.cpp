@@ -16,6 +16,11 @@ public:
         QMessageBox::information(parent, title, text, QMessageBox::Ok);
     }
 
+    void questionOk(QWidget* parent, const QString& title, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
     bool confirm(QWidget* parent, const QString& title, const QString& text) override {
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;

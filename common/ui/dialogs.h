@@ -14,6 +14,8 @@ public:
     virtual ~Dialogs();
     // An information box with one OK button.
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A box with the question icon and one OK button: a warning the user only acknowledges.
+    virtual void questionOk(QWidget* parent, const QString& title, const QString& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question with "OK" and "Cancel"; true for OK.

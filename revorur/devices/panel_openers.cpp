@@ -16,6 +16,10 @@ const std::map<PanelKind, PanelOpener>& panelTable() {
     static const std::map<PanelKind, PanelOpener> table{
         {PanelKind::Generic, testpanels::OpenGenericPanel},
         {PanelKind::VirtualDevice, testpanels::OpenVirtualDevicePanel},
+        {PanelKind::Mxxx, testpanels::OpenMxxxPanel},
+        {PanelKind::M680, testpanels::OpenM680Panel},
+        {PanelKind::Axxx, testpanels::OpenAxxxPanel},
+        {PanelKind::A110, testpanels::OpenA110Panel},
     };
     return table;
 }

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <vector>
 
 namespace doz::testpanels {
@@ -51,18 +52,29 @@ QComboBox* newList(QWidget* parent, const char* name) {
     return list;
 }
 
-QString volts(double value) {
-    return QString::asprintf("%+.3f V", value);
+// A block of millivolts (a load cell's bridge) reads in millivolts.
+QString volts(double value, bool millivolts) {
+    return millivolts ? QString::asprintf("%+.3f mV", value * 1000.0) : QString::asprintf("%+.3f V", value);
+}
+
+// Hides a control with the label that names it: a list the card does not offer.
+void hideField(QWidget* control) {
+    control->hide();
+    for (QLabel* caption : control->parentWidget()->findChildren<QLabel*>())
+        if (caption->buddy() == control)
+            caption->hide();
 }
 
 } // namespace
 
 AiPage::AiPage(const catalogue::AiCapability& caps, TaskTarget target, AiPageRules rules, QWidget* parent)
     : TestPanelPage(parent), caps_(caps), target_(target), rules_(rules) {
-    setObjectName("TabSheet_Ai");
+    setObjectName(rules_.names.page);
     buildControls();
     relay_ = std::make_unique<AnalogRelay>(
         AdvGraph1->feed(), [this](const AnalogBlockSummary& summary) { showSummary(summary); });
+    // The form holds its lists from the start; showing the page fills them again.
+    refillLists();
     connect(Cmb_AiMode, &QComboBox::currentIndexChanged, this, [this] { Cmb_AiModeChange(); });
     connect(Cmb_AiRefG, &QComboBox::currentIndexChanged, this, [this] { Cmb_AiRefGChange(); });
     connect(Btn_AiStart, &QPushButton::clicked, this, [this] { Btn_AiStartClick(); });
@@ -78,11 +90,13 @@ void AiPage::buildControls() {
     auto* settings = new QGroupBox(tr("Acquisition"), this);
     auto* grid = new QGridLayout(settings);
     grid->setHorizontalSpacing(6);
-    Cmb_AiMode = newList(settings, "Cmb_AiMode");
-    Cmb_AiChannel = newList(settings, "Cmb_AiChannel");
-    Cmb_AiRefG = newList(settings, "Cmb_AiRefG");
-    Cmb_AiRange = newList(settings, "Cmb_AiRange");
-    Edit_AiSampRate = NewNumberBox(settings, "Edit_AiSampRate", "10000", kSignedDecimalKeys);
+    const AiPageNames& names = rules_.names;
+    Cmb_AiMode = newList(settings, names.mode);
+    Cmb_AiChannel = newList(settings, names.channel);
+    RefillList(Cmb_AiChannel, rules_.fixedChannels);
+    Cmb_AiRefG = newList(settings, names.reference);
+    Cmb_AiRange = newList(settings, names.range);
+    Edit_AiSampRate = NewNumberBox(settings, names.rate, "10000", rules_.rateKeys);
     Edit_AiSampRate->setMaximumWidth(90);
     AddField(grid, 0, 0, tr("Mode:"), Cmb_AiMode);
     AddField(grid, 0, 3, tr("AI Channel:"), Cmb_AiChannel);
@@ -96,8 +110,8 @@ void AiPage::buildControls() {
     referenceRow->setColumnStretch(1, 1);
     AddField(grid, 2, 0, tr("AI Range:"), Cmb_AiRange);
     AddField(grid, 2, 3, tr("Sample Rate:"), Edit_AiSampRate, tr("Hz"));
-    Btn_AiStart = NewKey(settings, "Btn_AiStart", tr("Start"), KeyRole::Start);
-    Btn_AiStop = NewKey(settings, "Btn_AiStop", tr("Stop"), KeyRole::Stop);
+    Btn_AiStart = NewKey(settings, names.start, tr("Start"), KeyRole::Start);
+    Btn_AiStop = NewKey(settings, names.stop, tr("Stop"), KeyRole::Stop);
     Btn_AiStop->setEnabled(false);
     auto* keys = new QHBoxLayout;
     keys->addStretch();
@@ -108,22 +122,22 @@ void AiPage::buildControls() {
     grid->setColumnStretch(4, 2);
 
     Notebook_00 = new QStackedWidget(this);
-    Notebook_00->setObjectName("Notebook_00");
+    Notebook_00->setObjectName(names.notebook);
     auto* graphPage = new QWidget(Notebook_00);
     graphPage->setObjectName("Graph");
     auto* graphLayout = new QVBoxLayout(graphPage);
     graphLayout->setContentsMargins(0, 0, 0, 0);
     AdvGraph1 = new controls::TAdvGraph(graphPage);
-    AdvGraph1->setObjectName("AdvGraph1");
-    AdvGraph1->setAccessibleName(tr("AI Graph"));
+    AdvGraph1->setObjectName(names.graph);
+    AdvGraph1->setAccessibleName(tr("%1 Graph").arg(QString::fromLatin1(names.title)));
     graphLayout->addWidget(AdvGraph1);
     auto* listPage = new QWidget(Notebook_00);
     listPage->setObjectName("List");
     auto* listLayout = new QVBoxLayout(listPage);
     listLayout->setContentsMargins(0, 0, 0, 0);
     ListView1 = new QTreeWidget(listPage);
-    ListView1->setObjectName("ListView1");
-    ListView1->setAccessibleName(tr("AI Values"));
+    ListView1->setObjectName(names.list);
+    ListView1->setAccessibleName(tr("%1 Values").arg(QString::fromLatin1(names.title)));
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     ListView1->setAlternatingRowColors(true);
@@ -137,7 +151,15 @@ void AiPage::buildControls() {
     Notebook_00->addWidget(graphPage);
     Notebook_00->addWidget(listPage);
 
-    Label_AiReadout = NewReadout(this, "Label_AiReadout", tr("AI idle"));
+    Label_AiReadout = NewReadout(this, names.readout, tr("%1 idle").arg(QString::fromLatin1(names.title)));
+
+    // Lists the card does not offer are not shown; their settings are not passed to the engine.
+    if (caps_.referenceCount == 0) {
+        hideField(Cmb_AiRefG);
+        ListView1->hideColumn(2);
+    }
+    if (caps_.rangeCount == 0)
+        hideField(Cmb_AiRange);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 8, 8, 8);
@@ -160,7 +182,8 @@ void AiPage::refillLists() {
         modeCodes << caps_.modes[i];
     }
     RefillList(Cmb_AiMode, modes, 0, modeCodes);
-    refillChannels(caps_.channelCount, 0);
+    if (rules_.fixedChannels.isEmpty())
+        refillChannels(caps_.channelCount, 0);
     QStringList references;
     QList<int> referenceCodes;
     for (int i = 0; i < caps_.referenceCount && i < catalogue::MaxReferences; ++i) {
@@ -222,6 +245,7 @@ void AiPage::startContinuous() {
         Label_AiReadout->setText(tr("The card did not open for acquisition."));
         return;
     }
+    setInputSource(task);
     relay_->attach(task);
     Radezuvi_SetPropertyEnum(task, RADEZUVI_PROP_CLOCK_SOURCE, kInternalClock);
     Radezuvi_SetPropertyF64(task, RADEZUVI_PROP_AI_RATE, static_cast<double>(rate));
@@ -229,7 +253,7 @@ void AiPage::startContinuous() {
         Radezuvi_SetPropertyU4(task, RADEZUVI_PROP_BLOCK_SIZE, static_cast<std::uint32_t>(rate / 10));
     const int channel = std::max(Cmb_AiChannel->currentIndex(), 0);
     Radezuvi_EnableSingleChannel(task, channel);
-    Radezuvi_SetChannelPropertyEnum(task, channel, RADEZUVI_CHPROP_RANGE, SelectedCode(Cmb_AiRange));
+    setRange(task, channel);
     AdvGraph1->clear();
     const std::int32_t started = Radezuvi_Start(task);
     if (started < 0) {
@@ -268,18 +292,18 @@ void AiPage::readSingleValues() {
         return;
     }
     const long rate = WholeValue(Edit_AiSampRate);
+    setInputSource(task);
     Radezuvi_SetPropertyEnum(task, RADEZUVI_PROP_CLOCK_SOURCE, kInternalClock);
     Radezuvi_SetPropertyF64(task, RADEZUVI_PROP_AI_RATE, static_cast<double>(rate));
     Radezuvi_SetPropertyU4(task, RADEZUVI_PROP_BLOCK_SIZE,
                            static_cast<std::uint32_t>(std::max(rate, 0L) / 10));
     const int count = singleValueChannelCount();
-    const int range = SelectedCode(Cmb_AiRange);
     for (int channel = 0; channel < count; ++channel) {
         if (rules_.enableByProperty)
             Radezuvi_SetChannelPropertyBool(task, channel, RADEZUVI_CHPROP_ENABLED, 1);
         else
             Radezuvi_EnableSingleChannel(task, channel);
-        Radezuvi_SetChannelPropertyEnum(task, channel, RADEZUVI_CHPROP_RANGE, range);
+        setRange(task, channel);
     }
     // The engine writes one value per enabled channel, never more than were enabled here.
     std::vector<double> values(static_cast<std::size_t>(std::max(count, 1)), 0.0);
@@ -290,7 +314,7 @@ void AiPage::readSingleValues() {
         return;
     }
     ListView1->clear();
-    const QString reference = Cmb_AiRefG->currentText();
+    const QString reference = caps_.referenceCount == 0 ? QString() : Cmb_AiRefG->currentText();
     QList<QTreeWidgetItem*> rows;
     for (int channel = 0; channel < count; ++channel) {
         auto* row = new QTreeWidgetItem(QStringList{QString::asprintf("AI%d", channel),
@@ -300,6 +324,16 @@ void AiPage::readSingleValues() {
     }
     ListView1->addTopLevelItems(rows);
     Label_AiReadout->setText(count == 1 ? tr("1 channel read") : tr("%1 channels read").arg(count));
+}
+
+void AiPage::setInputSource(Radezuvi_Handle task) const {
+    if (rules_.inputSource)
+        Radezuvi_SetPropertyEnum(task, RADEZUVI_PROP_INPUT_SOURCE, *rules_.inputSource);
+}
+
+void AiPage::setRange(Radezuvi_Handle task, int channel) const {
+    if (caps_.rangeCount > 0)
+        Radezuvi_SetChannelPropertyEnum(task, channel, RADEZUVI_CHPROP_RANGE, SelectedCode(Cmb_AiRange));
 }
 
 void AiPage::Btn_AiStopClick() {
@@ -312,7 +346,7 @@ void AiPage::Btn_AiStopClick() {
         return;
     }
     endAcquisition();
-    Label_AiReadout->setText(tr("AI stopped"));
+    Label_AiReadout->setText(tr("%1 stopped").arg(QString::fromLatin1(rules_.names.title)));
 }
 
 void AiPage::endTasks() {
@@ -336,11 +370,12 @@ void AiPage::setAcquiring(bool acquiring) {
 }
 
 void AiPage::showSummary(const AnalogBlockSummary& summary) {
+    const bool millivolts = std::max(std::abs(summary.minimum), std::abs(summary.maximum)) < 0.1;
     QString line = tr("%1  %2 S/s  %3 pts  min %4  max %5")
                        .arg(Cmb_AiChannel->currentText())
                        .arg(rate_)
                        .arg(summary.samples)
-                       .arg(volts(summary.minimum), volts(summary.maximum));
+                       .arg(volts(summary.minimum, millivolts), volts(summary.maximum, millivolts));
     if (summary.overruns > 0)
         line += tr("  overruns %1").arg(summary.overruns);
     Label_AiReadout->setText(line);

@@ -6,9 +6,14 @@
 #include "revorur/testpanels/task_slot.h"
 #include "revorur/testpanels/test_panel_page.h"
 
+#include "revorur/testpanels/number_box.h"
+
 #include "revorur/devices/catalogue/capabilities.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -30,13 +35,35 @@ enum class SingleValueHalving {
     FirstReference,        // the first reference item is selected
 };
 
+// The object names of the page's controls; a panel with two analog-input pages names the second
+// one's controls apart.
+struct AiPageNames {
+    const char* page = "TabSheet_Ai";
+    const char* mode = "Cmb_AiMode";
+    const char* channel = "Cmb_AiChannel";
+    const char* reference = "Cmb_AiRefG";
+    const char* range = "Cmb_AiRange";
+    const char* rate = "Edit_AiSampRate";
+    const char* start = "Btn_AiStart";
+    const char* stop = "Btn_AiStop";
+    const char* notebook = "Notebook_00";
+    const char* graph = "AdvGraph1";
+    const char* list = "ListView1";
+    const char* readout = "Label_AiReadout";
+    const char* title = "AI"; // names the graph and the value list for assistive tools
+};
+
 // What differs between the panels that show this page.
 struct AiPageRules {
+    AiPageNames names;
     bool referenceHalvesChannels = true; // the reference list refills the channel list
     int singleValueChannels = 0;         // channels of a single-value read; 0: the record's count
     SingleValueHalving singleValueHalving = SingleValueHalving::DifferentialOfSeveral;
     bool enableByProperty = true;  // single value enables channels by property 50, else one by one
     bool blockSizeProperty = true; // continuous acquisition sets property 105 to a tenth of the rate
+    platform::NumberBoxRule rateKeys = kSignedDecimalKeys;
+    QStringList fixedChannels;               // the form's own channel items, never refilled
+    std::optional<std::int32_t> inputSource; // task property 53 of both operations
 };
 
 class AiPage final : public TestPanelPage {
@@ -82,6 +109,8 @@ private:
     void startContinuous();
     void readSingleValues();
     int singleValueChannelCount() const;
+    void setInputSource(Radezuvi_Handle task) const;
+    void setRange(Radezuvi_Handle task, int channel) const;
     void setAcquiring(bool acquiring);
     void endAcquisition();
     void showSummary(const AnalogBlockSummary& summary);

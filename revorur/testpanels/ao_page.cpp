@@ -86,7 +86,9 @@ void AoPage::buildControls() {
     RefillList(Cmb_AoFunc, functions);
     Edit_AoOffset = NewNumberBox(GroupBox_AoFuncGen, "Edit_AoOffset", "0", kSignedDecimalKeys);
     Edit_AoFreq = NewNumberBox(GroupBox_AoFuncGen, "Edit_AoFreq", "100", kSignedDecimalKeys);
-    Edit_AoAmpl = NewNumberBox(GroupBox_AoFuncGen, "Edit_AoAmpl", "1", kSignedDecimalKeys);
+    Edit_AoAmpl = rules_.amplitudeFiltered
+                      ? NewNumberBox(GroupBox_AoFuncGen, "Edit_AoAmpl", "1", kSignedDecimalKeys)
+                      : NewPlainBox(GroupBox_AoFuncGen, "Edit_AoAmpl", "1");
     Edit_AoPhase = NewNumberBox(GroupBox_AoFuncGen, "Edit_AoPhase", "0", kSignedDecimalKeys);
     Edit_AoDutyCycle = NewNumberBox(GroupBox_AoFuncGen, "Edit_AoDutyCycle", "50", kSignedDecimalKeys);
     AddField(genGrid, 0, 0, tr("Function:"), Cmb_AoFunc, {}, 4);

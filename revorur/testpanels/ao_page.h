@@ -21,6 +21,7 @@ struct AoPageRules {
     const char* frequencyMessage = kFrequencyOutOfRange;
     const char* negativeAmplitudeMessage = nullptr; // set: an amplitude below 0 is refused with it
     std::int32_t generatorOpenNow = 1;              // create flag of the generator task
+    bool amplitudeFiltered = true;                  // false: the amplitude box takes every key
 };
 
 class AoPage final : public TestPanelPage {

@@ -8,10 +8,15 @@ namespace doz::testpanels {
 
 QLineEdit* NewNumberBox(QWidget* parent, const char* name, const QString& text,
                         platform::NumberBoxRule rule) {
+    auto* box = NewPlainBox(parent, name, text);
+    ui::installNumberFilter(box, rule);
+    return box;
+}
+
+QLineEdit* NewPlainBox(QWidget* parent, const char* name, const QString& text) {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::installNumberFilter(box, rule);
     return box;
 }
 

@@ -55,6 +55,11 @@ QLabel[readout="true"] {
     font-family: "DejaVu Sans Mono", monospace;
     font-size: 11px;
 }
+QLineEdit[readOnly="true"] {
+    background: #dde1e6;
+    border: 1px solid #9aa0a7;
+    border-radius: 2px;
+}
 QPushButton {
     min-height: 22px;
     padding: 2px 14px;

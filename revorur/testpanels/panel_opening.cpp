@@ -1,6 +1,10 @@
 #include "revorur/testpanels/panel_opening.h"
 
 #include "revorur/testpanels/form_test_panel.h"
+#include "revorur/testpanels/form_test_panel_a110.h"
+#include "revorur/testpanels/form_test_panel_axxx.h"
+#include "revorur/testpanels/form_test_panel_m680.h"
+#include "revorur/testpanels/form_test_panel_mxxx.h"
 #include "revorur/testpanels/form_test_panel_virdev.h"
 
 #include "common/ui/dialogs.h"
@@ -18,6 +22,13 @@ void runPanel(QDialog& panel, const devices::PanelRequest& request) {
     ui::dialogs().runModal(&panel);
 }
 
+// The panels handed the type code itself, captioned by the opener.
+template <class Panel> void openByTypeCode(const devices::PanelRequest& request) {
+    const auto panel = std::make_unique<Panel>(request.typeCode, request.cardNumber, request.owner);
+    panel->setWindowTitle(request.caption);
+    runPanel(*panel, request);
+}
+
 } // namespace
 
 void OpenGenericPanel(const devices::PanelRequest& request) {
@@ -32,6 +43,25 @@ void OpenVirtualDevicePanel(const devices::PanelRequest& request) {
     const auto panel = std::make_unique<TForm_TestPanel_VirDev>(
         catalogue::BuildGenericCardCaps(request.typeCode), request.cardNumber, request.owner);
     runPanel(*panel, request);
+}
+
+void OpenMxxxPanel(const devices::PanelRequest& request) {
+    const auto panel = std::make_unique<TForm_TestPanelMxxx>(catalogue::BuildAiCardCaps(request.typeCode),
+                                                             request.cardNumber, request.owner);
+    panel->setWindowTitle(request.caption);
+    runPanel(*panel, request);
+}
+
+void OpenM680Panel(const devices::PanelRequest& request) {
+    openByTypeCode<TForm_TestPanelM680>(request);
+}
+
+void OpenAxxxPanel(const devices::PanelRequest& request) {
+    openByTypeCode<TForm_TestPanelAxxx>(request);
+}
+
+void OpenA110Panel(const devices::PanelRequest& request) {
+    openByTypeCode<TForm_TestPanelA110>(request);
 }
 
 } // namespace doz::testpanels

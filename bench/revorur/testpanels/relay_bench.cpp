@@ -8,6 +8,8 @@
 // card's maximum for five seconds: overrun events (2029) the relay saw, frames painted per second,
 // and the share of the user-interface thread spent busy, beside the share of the same panel shown
 // idle for two seconds just before (the baseline of the same run).
+#include "panel_bench_support.h"
+
 #include "revorur/testpanels/analog_relay.h"
 #include "revorur/testpanels/form_test_panel.h"
 
@@ -23,35 +25,20 @@
 #include <QTimer>
 
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using namespace doz::testpanels;
-double threadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using doz::testpanels::bench::busyShareWhilePumping;
+using doz::testpanels::bench::threadCpuSeconds;
 
 std::vector<double> sineBlock(std::size_t count) {
     std::vector<double> block(count);
     for (std::size_t i = 0; i < count; ++i)
         block[i] = 8.0 * std::sin(static_cast<double>(i) * 0.001);
     return block;
-}
-
-// Runs the event loop for `ms` milliseconds; the share of that time the thread was busy.
-double busyShareWhilePumping(int ms) {
-    const double cpuBefore = threadCpuSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return (threadCpuSeconds() - cpuBefore) / (static_cast<double>(clock.elapsed()) / 1000.0);
 }
 
 // Argument: samples per block.

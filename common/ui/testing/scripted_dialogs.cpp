@@ -19,6 +19,10 @@ void ScriptedDialogs::information(QWidget*, const QString& title, const QString&
     calls.push_back({DialogCall::Kind::Information, title, text, {}, {}});
 }
 
+void ScriptedDialogs::questionOk(QWidget*, const QString& title, const QString& text) {
+    calls.push_back({DialogCall::Kind::QuestionOk, title, text, {}, {}});
+}
+
 bool ScriptedDialogs::confirm(QWidget*, const QString& title, const QString& text) {
     calls.push_back({DialogCall::Kind::Confirm, title, text, {}, {}});
     return takeFront(confirmAnswers, false);

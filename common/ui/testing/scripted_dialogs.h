@@ -16,6 +16,7 @@ namespace doz::ui::testing {
 struct DialogCall {
     enum class Kind {
         Information,
+        QuestionOk,
         Confirm,
         ConfirmOkCancel,
         AskSaveChanges,
@@ -51,6 +52,7 @@ public:
     std::vector<DialogCall> calls;
 
     void information(QWidget* parent, const QString& title, const QString& text) override;
+    void questionOk(QWidget* parent, const QString& title, const QString& text) override;
     bool confirm(QWidget* parent, const QString& title, const QString& text) override;
     bool confirmOkCancel(QWidget* parent, const QString& title, const QString& text) override;
     SaveChoice askSaveChanges(QWidget* parent, const QString& title, const QString& text) override;

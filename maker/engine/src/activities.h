@@ -3,6 +3,7 @@
 // card's clock started, so time spent preparing buffers on the thread is made up for.
 #pragma once
 
+#include "analog_signal.h"
 #include "event_sink.h"
 #include "installed_card.h"
 #include "range_table.h"
@@ -21,7 +22,8 @@ struct AnalogAcquisitionPlan {
     std::shared_ptr<InstalledCard> card{};
     std::vector<int> channels{};
     std::vector<RangeSpan> ranges{}; // one per channel
-    double rate = 0;                 // samples per second per channel
+    InputKind inputs = InputKind::Ordinary;
+    double rate = 0; // samples per second per channel
     std::size_t scansPerBlock = 0;
     bool finite = false;
 };

@@ -9,7 +9,7 @@ RunnerBody analogAcquisition(AnalogAcquisitionPlan plan) {
         const std::size_t channelCount = plan.channels.size();
         std::vector<AnalogSignal> signals;
         for (std::size_t i = 0; i < channelCount; ++i) {
-            signals.emplace_back(plan.channels[i], plan.rate, plan.ranges[i], i);
+            signals.emplace_back(plan.channels[i], plan.rate, plan.ranges[i], i, plan.inputs);
         }
         std::vector<double> block(plan.scansPerBlock * channelCount);
         plan.sink.deliver(RADEZUVI_EVENT_STARTED, nullptr);

@@ -19,6 +19,12 @@ constexpr double kFrequencyStep = 15;       // Hz between neighbouring channels
 constexpr double kLevel = 0.8;              // share of the range the waveform spans
 constexpr double kNoise = 0.005;            // share of the range
 constexpr double kMaxShareOfRate = 1.0 / 8; // keep at least eight samples per period
+constexpr int kLoadCellInputs = 175;
+constexpr double kBridgeFrequency = 0.5;      // Hz, channel 0
+constexpr double kBridgeFrequencyStep = 0.25; // Hz between neighbouring channels
+constexpr double kBridgeOffsetStep = 0.001;   // V: channel c rests at (c + 1) mV
+constexpr double kBridgeSwing = 0.0005;       // V
+constexpr double kBridgeNoise = 0.000002;     // V
 
 using ShapeTables = std::array<std::array<double, kTableSize>, kShapes>;
 
@@ -37,19 +43,42 @@ const ShapeTables& shapeTables() {
     return tables;
 }
 
+double frequencyOf(int channel, double sampleRate, bool bridge) {
+    const double own = bridge ? kBridgeFrequency + kBridgeFrequencyStep * channel
+                              : kBaseFrequency + kFrequencyStep * channel;
+    return std::min(own, sampleRate * kMaxShareOfRate);
+}
+
 } // namespace
 
-AnalogSignal::AnalogSignal(int channel, double sampleRate, RangeSpan range, std::uint64_t seed)
-    : shape_(shapeTables()[static_cast<std::size_t>(channel) % kShapes].data()),
-      frequency_(std::min(kBaseFrequency + kFrequencyStep * channel, sampleRate * kMaxShareOfRate)),
+InputKind inputKindOf(int inputSource) {
+    return inputSource == kLoadCellInputs ? InputKind::LoadCell : InputKind::Ordinary;
+}
+
+AnalogSignal::AnalogSignal(int channel, double sampleRate, RangeSpan range, std::uint64_t seed,
+                           InputKind kind)
+    : shape_(shapeTables()[kind == InputKind::LoadCell ? 0 : static_cast<std::size_t>(channel) % kShapes]
+                 .data()),
+      frequency_(frequencyOf(channel, sampleRate, kind == InputKind::LoadCell)),
       phaseStep_(static_cast<std::uint64_t>(std::ldexp(frequency_ / sampleRate, 64))),
       rangeCentre_((range.low + range.high) / 2), centre_(rangeCentre_),
       amplitude_(kLevel * (range.high - range.low) / 2), noise_(kNoise * (range.high - range.low) / 2),
       low_(range.low), high_(range.high),
       random_((seed ^ 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(channel + 1)) | 1),
-      samplePeriod_(1.0 / sampleRate) {}
+      samplePeriod_(1.0 / sampleRate), bridge_(kind == InputKind::LoadCell) {
+    if (bridge_) {
+        rangeCentre_ += kBridgeOffsetStep * (channel + 1);
+        centre_ = rangeCentre_;
+        amplitude_ = kBridgeSwing;
+        noise_ = kBridgeNoise;
+    }
+}
 
 void AnalogSignal::setLoopBack(const AnalogDrive& drive, std::chrono::steady_clock::time_point zero) {
+    // The outputs do not reach a bridge.
+    if (bridge_) {
+        return;
+    }
     centre_ = rangeCentre_ + drive.level;
     wave_ = drive.wave;
     if (wave_) {

@@ -3,6 +3,10 @@
 // by the value looped back from the card's analog output and clipped to the range. While a
 // function generator runs on the output of the same channel, the input shows that generator's
 // wave (with the same noise) in place of its own.
+//
+// A load-cell input instead shows what a strain-gauge bridge puts out: a few millivolts that
+// drift slowly (a sine of a fraction of a hertz around (c + 1) mV), with microvolts of noise and
+// no loop-back from the outputs.
 #pragma once
 
 #include "generator_wave.h"
@@ -15,10 +19,16 @@
 
 namespace radezuvi {
 
+// Which inputs of a card a task reads (task property 53): 175 the load-cell inputs.
+enum class InputKind { Ordinary, LoadCell };
+
+InputKind inputKindOf(int inputSource);
+
 class AnalogSignal {
 public:
     // seed picks the noise sequence (any value).
-    AnalogSignal(int channel, double sampleRate, RangeSpan range, std::uint64_t seed);
+    AnalogSignal(int channel, double sampleRate, RangeSpan range, std::uint64_t seed,
+                 InputKind kind = InputKind::Ordinary);
 
     double frequency() const { return frequency_; }
 
@@ -49,6 +59,7 @@ private:
     double high_;
     std::uint64_t random_;
     double samplePeriod_;
+    bool bridge_;
     std::optional<GeneratorWave> wave_;
     double waveSecondsAtZero_ = 0; // the wave's own time at sample index 0
 };

@@ -1,5 +1,6 @@
 // C functions: creating, loading, saving and ending tasks, properties, channels and running.
 #include "api_support.h"
+#include "call_journal.h"
 #include "task_file.h"
 
 #include <algorithm>
@@ -14,6 +15,34 @@ Radezuvi_Handle addTask(TaskDefinition definition, int32_t openNow) {
                    Radezuvi_Handle{0});
 }
 
+int32_t endTask(Radezuvi_Handle handle) {
+    return guarded(
+        [&]() -> int32_t {
+            const auto task = Engine::instance().take(handle);
+            if (!task) {
+                return 0;
+            }
+            task->stop();
+            return 1;
+        },
+        int32_t{0});
+}
+
+// Property writes in the journal: the id and the value, whatever the setter's type.
+int32_t journaledProperty(Radezuvi_Handle handle, int32_t property, double value, int32_t result) {
+    return journaled(callOf(RADEZUVI_CALL_SET_PROPERTY, handle, property, 0, value), result);
+}
+
+int32_t journaledChannelProperty(Radezuvi_Handle handle, int32_t channel, int32_t property, double value,
+                                 int32_t result) {
+    return journaled(callOf(RADEZUVI_CALL_SET_CHANNEL_PROPERTY, handle, channel, property, value), result);
+}
+
+// Calls that name only their task.
+int32_t journaledRun(int32_t function, Radezuvi_Handle handle, int32_t result) {
+    return journaled(callOf(function, handle), result);
+}
+
 } // namespace
 
 extern "C" {
@@ -24,7 +53,11 @@ Radezuvi_Handle Radezuvi_CreateTask(int32_t operation, int32_t typeCode, int32_t
     definition.operation = operation;
     definition.typeCode = typeCode;
     definition.cardNumber = cardNumber;
-    return addTask(std::move(definition), openNow);
+    const Radezuvi_Handle handle = addTask(std::move(definition), openNow);
+    RadezuviTest_Call call = callOf(RADEZUVI_CALL_CREATE_TASK, handle, operation, typeCode);
+    call.arguments[2] = cardNumber;
+    call.arguments[3] = openNow;
+    return journaled(call, handle);
 }
 
 Radezuvi_Handle Radezuvi_LoadTask(const char* path, int32_t openNow) {
@@ -60,32 +93,27 @@ int32_t Radezuvi_GetTaskDescription(Radezuvi_Handle handle, char* buffer, int32_
 }
 
 int32_t Radezuvi_EndTask(Radezuvi_Handle handle) {
-    return guarded(
-        [&]() -> int32_t {
-            const auto task = Engine::instance().take(handle);
-            if (!task) {
-                return 0;
-            }
-            task->stop();
-            return 1;
-        },
-        int32_t{0});
+    return journaled(callOf(RADEZUVI_CALL_END_TASK, handle), endTask(handle));
 }
 
 int32_t Radezuvi_EnableSingleChannel(Radezuvi_Handle handle, int32_t channel) {
-    return withTask(handle, [&](Task& task) { return task.enableChannel(channel); });
+    return journaled(callOf(RADEZUVI_CALL_ENABLE_CHANNEL, handle, channel),
+                     withTask(handle, [&](Task& task) { return task.enableChannel(channel); }));
 }
 
 int32_t Radezuvi_SetPropertyEnum(Radezuvi_Handle handle, int32_t property, int32_t value) {
-    return withTask(handle, [&](Task& task) { return task.setProperty(property, value); });
+    return journaledProperty(handle, property, value,
+                             withTask(handle, [&](Task& task) { return task.setProperty(property, value); }));
 }
 
 int32_t Radezuvi_SetPropertyU4(Radezuvi_Handle handle, int32_t property, uint32_t value) {
-    return withTask(handle, [&](Task& task) { return task.setProperty(property, value); });
+    return journaledProperty(handle, property, value,
+                             withTask(handle, [&](Task& task) { return task.setProperty(property, value); }));
 }
 
 int32_t Radezuvi_SetPropertyF64(Radezuvi_Handle handle, int32_t property, double value) {
-    return withTask(handle, [&](Task& task) { return task.setProperty(property, value); });
+    return journaledProperty(handle, property, value,
+                             withTask(handle, [&](Task& task) { return task.setProperty(property, value); }));
 }
 
 int32_t Radezuvi_GetPropertyI4(Radezuvi_Handle handle, int32_t property) {
@@ -108,18 +136,23 @@ int32_t Radezuvi_GetPropertyF64(Radezuvi_Handle handle, int32_t property, double
 
 int32_t Radezuvi_SetChannelPropertyEnum(Radezuvi_Handle handle, int32_t channel, int32_t property,
                                         int32_t value) {
-    return withTask(handle, [&](Task& task) { return task.setChannelProperty(channel, property, value); });
+    return journaledChannelProperty(handle, channel, property, value, withTask(handle, [&](Task& task) {
+                                        return task.setChannelProperty(channel, property, value);
+                                    }));
 }
 
 int32_t Radezuvi_SetChannelPropertyBool(Radezuvi_Handle handle, int32_t channel, int32_t property,
                                         int32_t value) {
-    return withTask(handle,
-                    [&](Task& task) { return task.setChannelProperty(channel, property, value != 0); });
+    return journaledChannelProperty(handle, channel, property, value != 0, withTask(handle, [&](Task& task) {
+                                        return task.setChannelProperty(channel, property, value != 0);
+                                    }));
 }
 
 int32_t Radezuvi_SetChannelPropertyF64(Radezuvi_Handle handle, int32_t channel, int32_t property,
                                        double value) {
-    return withTask(handle, [&](Task& task) { return task.setChannelProperty(channel, property, value); });
+    return journaledChannelProperty(handle, channel, property, value, withTask(handle, [&](Task& task) {
+                                        return task.setChannelProperty(channel, property, value);
+                                    }));
 }
 
 int32_t Radezuvi_GetChannelPropertyBool(Radezuvi_Handle handle, int32_t channel, int32_t property,
@@ -168,7 +201,8 @@ void Radezuvi_FreeChannelList(uint16_t* list) {
 }
 
 int32_t Radezuvi_SetCallbackProc(Radezuvi_Handle handle, Radezuvi_CallbackProc callback, void* userValue) {
-    return withTask(handle, [&](Task& task) { return task.setCallback(callback, userValue); });
+    return journaledRun(RADEZUVI_CALL_SET_CALLBACK, handle,
+                        withTask(handle, [&](Task& task) { return task.setCallback(callback, userValue); }));
 }
 
 int32_t Radezuvi_Config(Radezuvi_Handle handle) {
@@ -176,11 +210,13 @@ int32_t Radezuvi_Config(Radezuvi_Handle handle) {
 }
 
 int32_t Radezuvi_Start(Radezuvi_Handle handle) {
-    return withTask(handle, [](Task& task) { return task.start(); });
+    return journaledRun(RADEZUVI_CALL_START, handle,
+                        withTask(handle, [](Task& task) { return task.start(); }));
 }
 
 int32_t Radezuvi_Stop(Radezuvi_Handle handle) {
-    return withTask(handle, [](Task& task) { return task.stopOnRequest(); });
+    return journaledRun(RADEZUVI_CALL_STOP, handle,
+                        withTask(handle, [](Task& task) { return task.stopOnRequest(); }));
 }
 
 } // extern "C"

@@ -26,6 +26,10 @@ std::uint32_t InstalledCard::outputOf(int bank, int port) const {
 }
 
 std::uint32_t InstalledCard::inputOf(int bank, int port) const {
+    if (const auto pinned = spec_.pinnedBankInputs.find({bank, port});
+        pinned != spec_.pinnedBankInputs.end()) {
+        return pinned->second;
+    }
     if (const auto pinned = spec_.pinnedInputs.find(port); pinned != spec_.pinnedInputs.end()) {
         return pinned->second;
     }
@@ -40,6 +44,26 @@ void InstalledCard::writeAnalogOutput(int channel, double value) {
 void InstalledCard::startGenerator(int channel, const GeneratorWave& wave) {
     std::lock_guard lock(mutex_);
     analogOutputs_[channel] = AnalogDrive{wave.offset, wave};
+}
+
+void InstalledCard::writeCurrentOutput(int channel, double milliamperes) {
+    std::lock_guard lock(mutex_);
+    currentOutputs_[channel] = milliamperes;
+}
+
+OutputReading InstalledCard::outputReading(int channel) const {
+    std::lock_guard lock(mutex_);
+    OutputReading reading;
+    if (const auto it = analogOutputs_.find(channel); it != analogOutputs_.end()) {
+        reading.voltageWritten = true;
+        reading.volts = it->second.level;
+        reading.generating = it->second.wave.has_value();
+    }
+    if (const auto it = currentOutputs_.find(channel); it != currentOutputs_.end()) {
+        reading.currentWritten = true;
+        reading.milliamperes = it->second;
+    }
+    return reading;
 }
 
 AnalogDrive InstalledCard::loopBack(int channel) const {

@@ -15,6 +15,15 @@
 
 namespace radezuvi {
 
+// What a test sees of one analog output channel.
+struct OutputReading {
+    bool voltageWritten = false; // a voltage or a generator has driven the channel
+    double volts = 0;            // the last voltage written, or the running generator's offset
+    bool generating = false;
+    bool currentWritten = false;
+    double milliamperes = 0; // the last current written
+};
+
 class InstalledCard {
 public:
     InstalledCard(const DeviceEntry& entry, CardSpec spec);
@@ -28,13 +37,16 @@ public:
     // Digital ports are kept per bank (the input source property) and port number.
     void writePort(int bank, int port, std::uint32_t value);
     std::uint32_t outputOf(int bank, int port) const;
-    // What an input port reads: a pinned value, the output it is looped to, or 0.
+    // What an input port reads: a value pinned for its bank, one pinned for the port, the output
+    // it is looped to, or 0.
     std::uint32_t inputOf(int bank, int port) const;
 
     // An analog output holds the last value written to it, or the wave of a generator running on
     // it until a value is written again.
     void writeAnalogOutput(int channel, double value);
     void startGenerator(int channel, const GeneratorWave& wave);
+    void writeCurrentOutput(int channel, double milliamperes);
+    OutputReading outputReading(int channel) const;
     // What output `channel` drives into the input of the same channel (nothing without loop-back).
     AnalogDrive loopBack(int channel) const;
 
@@ -47,6 +59,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::pair<int, int>, std::uint32_t> portOutputs_;
     std::map<int, AnalogDrive> analogOutputs_;
+    std::map<int, double> currentOutputs_;
 };
 
 } // namespace radezuvi

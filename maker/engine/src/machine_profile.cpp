@@ -149,10 +149,11 @@ private:
         return {};
     }
 
-    // input DEVICE NUMBER port N VALUE
+    // input DEVICE NUMBER port N VALUE [bank B]
     std::string input(const Words& words) {
-        if (words.size() != 6 || words[3] != "port") {
-            return "input needs: input DEVICE NUMBER port PORT VALUE";
+        const bool banked = words.size() == 8 && words[6] == "bank";
+        if ((words.size() != 6 && !banked) || words[3] != "port") {
+            return "input needs: input DEVICE NUMBER port PORT VALUE [bank BANK]";
         }
         CardSpec* spec = nullptr;
         if (auto problem = installedCard(words, spec); !problem.empty()) {
@@ -163,7 +164,16 @@ private:
         if (!port || *port < 0 || *port > 255 || !value || *value < 0 || *value > UINT32_MAX) {
             return "input needs a port 0 to 255 and a value 0 to 0xFFFFFFFF";
         }
-        spec->pinnedInputs[static_cast<int>(*port)] = static_cast<std::uint32_t>(*value);
+        if (!banked) {
+            spec->pinnedInputs[static_cast<int>(*port)] = static_cast<std::uint32_t>(*value);
+            return {};
+        }
+        const auto bank = parseInteger(words[7]);
+        if (!bank || *bank < 0 || *bank > INT32_MAX) {
+            return "input needs a bank 0 to 2147483647";
+        }
+        spec->pinnedBankInputs[{static_cast<int>(*bank), static_cast<int>(*port)}] =
+            static_cast<std::uint32_t>(*value);
         return {};
     }
 

@@ -35,7 +35,9 @@ struct CardSpec {
     int cardNumber;
     std::vector<Fault> faults{};
     std::map<int, std::uint32_t> pinnedInputs{}; // input port -> fixed value
-    bool loopBack = true;                        // inputs follow the card's outputs
+    // (bank, input port) -> fixed value: one bank's port (property 53) pinned apart from the others
+    std::map<std::pair<int, int>, std::uint32_t> pinnedBankInputs{};
+    bool loopBack = true; // inputs follow the card's outputs
 };
 
 struct MachineProfile {

@@ -52,7 +52,7 @@ std::int32_t Task::readAnalog(double* values) {
     const double rate = setRate > 0 ? setRate : caps().aiMaxRate;
     for (const int channel : definition_.channels) {
         const auto range = static_cast<int>(definition_.channelProperty(channel, RADEZUVI_CHPROP_RANGE));
-        AnalogSignal signal(channel, rate, rangeSpan(range), seed);
+        AnalogSignal signal(channel, rate, rangeSpan(range), seed, inputKindOf(bank()));
         signal.setLoopBack(card_->loopBack(channel), card_->poweredOn());
         *values++ = signal.valueAt(seconds);
     }
@@ -78,8 +78,10 @@ std::int32_t Task::writeAnalog(double value) {
         }
     }
     // Voltages are looped back to the inputs; currents flow into a load, not into an input.
-    if (!operation_.current) {
-        for (const int channel : definition_.channels) {
+    for (const int channel : definition_.channels) {
+        if (operation_.current) {
+            card_->writeCurrentOutput(channel, value);
+        } else {
             card_->writeAnalogOutput(channel, value);
         }
     }

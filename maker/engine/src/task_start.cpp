@@ -163,6 +163,7 @@ std::int32_t Task::launchLocked() {
         plan.rate = definition_.property(RADEZUVI_PROP_AI_RATE);
         plan.scansPerBlock = blockLength(definition_, plan.rate);
         plan.finite = operation_.finite;
+        plan.inputs = inputKindOf(bank());
         for (const int channel : definition_.channels) {
             plan.channels.push_back(channel);
             const auto range = static_cast<int>(definition_.channelProperty(channel, RADEZUVI_CHPROP_RANGE));

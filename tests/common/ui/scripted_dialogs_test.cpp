@@ -55,8 +55,9 @@ TEST_F(DialogsSeam, BoxesAreRecordedAndAnsweredFromTheQueues) {
     EXPECT_FALSE(dialogs().confirm(nullptr, "Confirm", "Unscripted"));
     dialogs().showException(nullptr, "Invalid floating point operation");
     dialogs().beep();
+    dialogs().questionOk(nullptr, "Card 0", "Oouput value is out of range!");
 
-    ASSERT_EQ(script.calls.size(), 6u);
+    ASSERT_EQ(script.calls.size(), 7u);
     EXPECT_EQ(script.calls[0].kind, Kind::Information);
     EXPECT_EQ(script.calls[0].title, "Revorur");
     EXPECT_EQ(script.calls[3].text, "Unscripted");
@@ -64,7 +65,10 @@ TEST_F(DialogsSeam, BoxesAreRecordedAndAnsweredFromTheQueues) {
     EXPECT_EQ(script.calls[4].text, "Invalid floating point operation");
     EXPECT_EQ(script.calls[5].kind, Kind::Beep);
     EXPECT_EQ(script.count(Kind::Confirm), 3u);
-    EXPECT_EQ(script.informationTexts(), QStringList{"Please select a task"});
+    EXPECT_EQ(script.calls[6].kind, Kind::QuestionOk);
+    EXPECT_EQ(script.calls[6].text, "Oouput value is out of range!");
+    EXPECT_EQ(script.informationTexts(), QStringList{"Please select a task"})
+        << "a question box is no information box";
     EXPECT_FALSE(anyWindowVisible());
 }
 

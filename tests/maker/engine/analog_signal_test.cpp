@@ -121,5 +121,28 @@ TEST(AnalogSignal, ALoopedBackGeneratorReplacesTheOwnWave) {
     EXPECT_NEAR(out[0], 8.0, 0.2);
 }
 
+TEST(AnalogSignal, LoadCellInputsShowASmallSlowBridgeSignal) {
+    EXPECT_EQ(inputKindOf(175), InputKind::LoadCell);
+    EXPECT_EQ(inputKindOf(176), InputKind::Ordinary);
+    EXPECT_EQ(inputKindOf(0), InputKind::Ordinary);
+    for (int channel = 0; channel < 4; ++channel) {
+        AnalogSignal bridge(channel, 1000, {-10, 10}, 1, InputKind::LoadCell);
+        EXPECT_LT(bridge.frequency(), 2.0) << "slow";
+        // An output driven on the same channel does not reach the bridge.
+        bridge.setLoopBack(AnalogDrive{5.0}, {});
+        std::vector<double> out(2000); // two seconds
+        bridge.fill(out.data(), 1, 0, out.size());
+        const auto [low, high] = std::minmax_element(out.begin(), out.end());
+        const double rest = 0.001 * (channel + 1); // (c + 1) mV
+        EXPECT_NEAR(mean(out), rest, 0.0003) << channel;
+        EXPECT_GT(*low, rest - 0.0006) << channel;
+        EXPECT_LT(*high, rest + 0.0006) << channel;
+        EXPECT_GT(*high - *low, 0.0005) << "it drifts";
+    }
+    // The ordinary inputs of the same card span most of their range.
+    const auto ordinary = samples(0, 1000, {-10, 10}, 2000);
+    EXPECT_GT(*std::max_element(ordinary.begin(), ordinary.end()), 7.0);
+}
+
 } // namespace
 } // namespace radezuvi

@@ -46,6 +46,7 @@ TEST(MachineProfile, ReadsFaultsWithTheirOptions) {
                                "fault PCI-D230 0 write-returns 200\n"
                                "fault \"Virtual Device\" 0 property-refused 53\n"
                                "input PCI-D230 0 port 1 0x5A\n"
+                               "input PCI-D230 0 port 1 0x33 bank 171\n"
                                "no-loopback DAQ-E430 0\n"
                                "card PCI-D215 0\n"
                                "fault PCI-D215 0 stop-fails op 0x100001\n"
@@ -71,6 +72,8 @@ TEST(MachineProfile, ReadsFaultsWithTheirOptions) {
     EXPECT_EQ(d230->faults[1].kind, FaultKind::WriteReturns);
     EXPECT_EQ(d230->faults[1].value, 200);
     EXPECT_EQ(d230->pinnedInputs.at(1), 0x5Au);
+    EXPECT_EQ(d230->pinnedBankInputs.at({171, 1}), 0x33u) << "one bank pinned apart";
+    EXPECT_EQ(d230->pinnedInputs.size(), 1u);
     const CardSpec* virtualDevice = findCard(profile, "Virtual Device", 0);
     ASSERT_EQ(virtualDevice->faults.size(), 1u);
     EXPECT_EQ(virtualDevice->faults[0].kind, FaultKind::PropertyRefused);

@@ -4,6 +4,7 @@
 #include "device_manager_fixture.h"
 
 #include "revorur/devices/panel_openers.h"
+#include "revorur/testpanels/panel_opening.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -194,6 +195,28 @@ TEST_F(DeviceFunctionsTest, ConfigurationStartsTheToolByNameAndIsSilentWhenItIsM
     EXPECT_EQ(launcher.requests[0].program, "Deradiz.exe");
     EXPECT_TRUE(launcher.requests[0].arguments.empty());
     EXPECT_TRUE(dialogs.calls.empty()) << "a missing tool is not reported";
+}
+
+TEST_F(DeviceFunctionsTest, TheLoadCellAndA110CardsOpenTheirOwnPanels) {
+    useMachine("card PCI-M680 0\ncard PCI-A110 0\n");
+    shell::TForm1& f = start();
+    for (const QString node : {"PCI-M680: 0", "PCI-A110: 0"}) {
+        select(f.TreeView_InstalledDevice, node);
+        // The real panel opens; the script closes it at once.
+        testPanel();
+    }
+    const auto runs = dialogs.callsOf(Call::Kind::RunModal);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "TForm_TestPanelM680");
+    EXPECT_EQ(runs[0].title, "PCI-M680: 0 Test Panel");
+    EXPECT_EQ(runs[1].text, "TForm_TestPanelA110");
+    EXPECT_EQ(runs[1].title, "PCI-A110: 0 Test Panel");
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST(PanelTable, TheMultifunctionAndAnalogOutputCardsHaveTheirPanels) {
+    EXPECT_EQ(OpenerOfPanel(PanelKind::Mxxx), &testpanels::OpenMxxxPanel);
+    EXPECT_EQ(OpenerOfPanel(PanelKind::Axxx), &testpanels::OpenAxxxPanel);
 }
 
 } // namespace

@@ -79,3 +79,48 @@ TEST(PanelClosing, DestroyingAnOpenPanelEndsItsTasks) {
     EXPECT_EQ(live.count(), 0);
     pump(50); // a queued update of the gone panel is dropped, not run
 }
+
+TEST(PanelClosing, TheClassicPanelsEndEveryTaskTheyMade) {
+    doz::test::ScopedMachineProfile machine(
+        "card PCI-M610 0\ncard PCI-M680 0\ncard PCI-A120 0\ncard PCI-A110 0\n");
+    LiveTasks live;
+
+    auto mxxx = openMxxxPanel(330);
+    mxxx->TabSheet_Ai->Btn_AiStart->click();
+    mxxx->PageControl1->setCurrentWidget(mxxx->TabSheet_Dio);
+    mxxx->GroupBox_Di->Btn_Transfer->click();
+    mxxx->GroupBox_Do->Btn_Transfer->click();
+    EXPECT_EQ(live.count(), 3);
+    pump(120);
+    mxxx->Btn_Close->click();
+    EXPECT_EQ(live.count(), 0) << "the port tasks too, not only the acquisition";
+    EXPECT_TRUE(mxxx->TabSheet_Ai->Btn_AiStart->isEnabled());
+
+    auto m680 = openPanelOfCode<TForm_TestPanelM680>(501);
+    m680->TabSheet_Ai->Btn_AiStart->click();
+    m680->TabSheet_Ai_LC->Btn_AiStart->click();
+    m680->PageControl1->setCurrentWidget(m680->TabSheet_Dio);
+    EXPECT_EQ(live.count(), 4);
+    pump(120);
+    m680->close();
+    EXPECT_EQ(live.count(), 0);
+
+    auto axxx = openPanelOfCode<TForm_TestPanelAxxx>(60);
+    axxx->Page_Output->GroupBox_VO->Btn_Output->click();
+    axxx->Page_Output->GroupBox_CO->Btn_Output->click();
+    EXPECT_EQ(live.count(), 0) << "code 60 is not installed";
+    auto a120 = openPanelOfCode<TForm_TestPanelAxxx>(10);
+    a120->Page_Output->GroupBox_VO->Btn_Output->click();
+    EXPECT_EQ(live.count(), 1);
+    a120->close();
+    EXPECT_EQ(live.count(), 0);
+
+    {
+        auto a110 = openPanelOfCode<TForm_TestPanelA110>(500);
+        choose(a110->TabSheet_Ao->Cmb_AoMode, "Function Generator");
+        a110->TabSheet_Ao->Btn_AoStart->click();
+        a110->PageControl1->setCurrentWidget(a110->DIO);
+        EXPECT_EQ(live.count(), 5) << "the generator runs on while the ports are used";
+    }
+    EXPECT_EQ(live.count(), 0) << "destroying the panel ends them all";
+}

@@ -71,3 +71,42 @@ TEST(PanelOpeners, TheVirtualDevicePanelKeepsItsOwnCaption) {
     EXPECT_EQ(seen.aiChannels, 4);
     EXPECT_TRUE(seen.dialog.isNull());
 }
+
+TEST(PanelOpeners, TheClassicPanelsOpenWithTheirCodeAndTheOpenersCaption) {
+    doz::test::ScopedMachineProfile machine("card PCI-M640 0\n");
+    struct Case {
+        void (*open)(const doz::devices::PanelRequest&);
+        int typeCode;
+        const char* form;
+    };
+    const Case cases[] = {{OpenMxxxPanel, 390, "TForm_TestPanelMxxx"},
+                          {OpenM680Panel, 501, "TForm_TestPanelM680"},
+                          {OpenAxxxPanel, 30, "TForm_TestPanelAxxx"},
+                          {OpenA110Panel, 500, "TForm_TestPanelA110"}};
+    for (const Case& c : cases) {
+        ScopedDialogs dialogs;
+        QPointer<QDialog> seen;
+        QString title;
+        int shownCode = 0;
+        dialogs.modalScripts.push_back([&](QDialog* dialog) {
+            seen = dialog;
+            title = dialog->windowTitle();
+            if (auto* mxxx = dynamic_cast<TForm_TestPanelMxxx*>(dialog))
+                shownCode = mxxx->PanelCaps.typeCode;
+            else if (auto* axxx = dynamic_cast<TForm_TestPanelAxxx*>(dialog))
+                shownCode = axxx->PanelTypeCode;
+            else if (auto* m680 = dynamic_cast<TForm_TestPanelM680*>(dialog))
+                shownCode = m680->PanelTypeCode;
+            else if (auto* a110 = dynamic_cast<TForm_TestPanelA110*>(dialog))
+                shownCode = a110->PanelTypeCode;
+            return static_cast<int>(QDialog::Rejected);
+        });
+        c.open(doz::devices::PanelRequest{
+            .typeCode = c.typeCode, .caption = "Card: 0 Test Panel", .placed = false});
+        ASSERT_EQ(dialogs.count(DialogCall::Kind::RunModal), 1u) << c.form;
+        EXPECT_EQ(dialogs.callsOf(DialogCall::Kind::RunModal)[0].text, c.form);
+        EXPECT_EQ(title, "Card: 0 Test Panel");
+        EXPECT_EQ(shownCode, c.typeCode) << c.form;
+        EXPECT_TRUE(seen.isNull()) << c.form << " is destroyed when it closes";
+    }
+}

@@ -49,6 +49,13 @@ bool pumpUntil(const std::function<bool()>& condition, int ms) {
     return true;
 }
 
+std::unique_ptr<TForm_TestPanelMxxx> openMxxxPanel(int typeCode, std::int16_t cardNumber) {
+    auto panel =
+        std::make_unique<TForm_TestPanelMxxx>(catalogue::BuildAiCardCaps(typeCode), cardNumber, nullptr);
+    panel->show();
+    return panel;
+}
+
 void typeInto(QLineEdit* box, const QString& text) {
     box->setText(text);
 }

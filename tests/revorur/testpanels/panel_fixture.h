@@ -4,6 +4,10 @@
 #pragma once
 
 #include "revorur/testpanels/form_test_panel.h"
+#include "revorur/testpanels/form_test_panel_a110.h"
+#include "revorur/testpanels/form_test_panel_axxx.h"
+#include "revorur/testpanels/form_test_panel_m680.h"
+#include "revorur/testpanels/form_test_panel_mxxx.h"
 #include "revorur/testpanels/form_test_panel_virdev.h"
 
 #include "common/ui/testing/scripted_dialogs.h"
@@ -13,6 +17,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -43,6 +49,21 @@ template <class Panel> std::unique_ptr<Panel> openPanel(int typeCode, std::int16
     auto panel = std::make_unique<Panel>(catalogue::BuildGenericCardCaps(typeCode), cardNumber, nullptr);
     panel->show();
     return panel;
+}
+
+// The same for the panels handed the multifunction record or the type code itself.
+std::unique_ptr<TForm_TestPanelMxxx> openMxxxPanel(int typeCode, std::int16_t cardNumber = 0);
+template <class Panel> std::unique_ptr<Panel> openPanelOfCode(int typeCode, std::int16_t cardNumber = 0) {
+    auto panel = std::make_unique<Panel>(typeCode, cardNumber, nullptr);
+    panel->show();
+    return panel;
+}
+
+// The control of that object name in `parent`; fails the test when there is none.
+template <class Control> Control* control(const QWidget& parent, const char* name) {
+    auto* found = parent.findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
 }
 
 } // namespace doz::testpanels::test

@@ -42,3 +42,28 @@ TEST(PanelSoak, AcquisitionAtTheCardMaximumWhileSwitchingPagesStartingAndStoppin
     panel->close();
     EXPECT_EQ(live.count(), 0);
 }
+
+TEST(PanelSoak, BothLoadCellPagesAcquiringTogetherWhileStartingAndStopping) {
+    doz::test::ScopedMachineProfile machine("card PCI-M680 0\n");
+    LiveTasks live;
+    auto panel = openPanelOfCode<TForm_TestPanelM680>(501);
+    AiPage* const pages[] = {panel->TabSheet_Ai, panel->TabSheet_Ai_LC};
+    QElapsedTimer clock;
+    clock.start();
+    int cycles = 0;
+    while (clock.elapsed() < 1000) {
+        for (AiPage* page : pages) {
+            typeInto(page->Edit_AiSampRate, "30000");
+            page->Btn_AiStart->click();
+            ASSERT_TRUE(page->AiTask) << "cycle " << cycles;
+        }
+        panel->PageControl1->setCurrentWidget(pages[cycles % 2]);
+        pump(120);
+        for (AiPage* page : pages)
+            page->Btn_AiStop->click();
+        ++cycles;
+    }
+    EXPECT_GE(cycles, 3);
+    EXPECT_GT(panel->TabSheet_Ai_LC->AdvGraph1->framesPainted(), 0u);
+    EXPECT_EQ(live.count(), 0);
+}
