@@ -444,7 +444,8 @@ void CardCfgModel::setSync(bool on) {
 
 void CardCfgModel::setChannel(std::int32_t channel) {
     channel_ = channel;
-    edit(CfgField::Channel) = std::to_string(channel);
+    checkedChannelText_ = std::to_string(channel);
+    edit(CfgField::Channel) = checkedChannelText_;
 }
 
 void CardCfgModel::setRate(std::uint32_t rate) {
@@ -455,7 +456,8 @@ void CardCfgModel::setRate(std::uint32_t rate) {
 
 void CardCfgModel::setReadCount(std::uint32_t count) {
     readCount_ = count;
-    edit(CfgField::ReadCount) = std::to_string(count);
+    checkedReadCountText_ = std::to_string(count);
+    edit(CfgField::ReadCount) = checkedReadCountText_;
 }
 
 void CardCfgModel::updateM650Interval() {
@@ -481,18 +483,22 @@ EditOutcome CardCfgModel::cardIndexChanged(std::string_view text) {
 }
 
 EditOutcome CardCfgModel::checkChannel(std::string_view text, bool always) {
-    const std::string previous = std::to_string(channel_);
+    const std::string previous = checkedChannelText_;
     if (text.size() > kMaxChannelText) {
-        edit(CfgField::Channel) = previous;
+        setChannel(channel_);
         return restored();
     }
     edit(CfgField::Channel) = std::string(text);
-    if (!always && !checksWhileTyping(previous, text))
-        return {};
     const std::int64_t value = leadingNumber(text);
+    // A text the rule leaves unchecked still holds the value; Finish checks it.
+    if (!always && !checksWhileTyping(previous, text)) {
+        channel_ = clampedTo<std::int32_t>(value);
+        return {};
+    }
     EditOutcome outcome;
     if (channelValid(value)) {
         channel_ = static_cast<std::int32_t>(value);
+        checkedChannelText_ = std::to_string(channel_);
     } else {
         setChannel(correctedChannel(value));
         outcome = corrected(always ? std::optional<FieldId>(fieldId(CfgField::Channel)) : std::nullopt);
@@ -541,17 +547,19 @@ EditOutcome CardCfgModel::rateChanged(std::string_view text) {
 }
 
 EditOutcome CardCfgModel::readCountChanged(std::string_view text) {
-    const std::string previous = std::to_string(readCount_);
+    const std::string previous = checkedReadCountText_;
     if (text.size() > kMaxNumberText) {
-        edit(CfgField::ReadCount) = previous;
+        setReadCount(readCount_);
         return restored();
     }
     edit(CfgField::ReadCount) = std::string(text);
-    if (!checksWhileTyping(previous, text))
-        return {};
     const std::int64_t value = leadingNumber(text);
+    if (!checksWhileTyping(previous, text)) {
+        readCount_ = clampedTo<std::uint32_t>(value);
+        return {};
+    }
     if (readCountValid(value)) {
-        readCount_ = static_cast<std::uint32_t>(value);
+        setReadCount(static_cast<std::uint32_t>(value));
         return {};
     }
     setReadCount(correctedReadCount(value));

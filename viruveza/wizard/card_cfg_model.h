@@ -168,6 +168,10 @@ private:
     std::uint32_t rate_ = 8000;
     std::uint32_t readCount_ = 65536;
     std::int32_t iteration_ = 1;
+    // The texts of the last checked channel and read count: the typing rule compares with
+    // them, while a text it leaves unchecked is kept in the value for Finish to check.
+    std::string checkedChannelText_ = "0";
+    std::string checkedReadCountText_ = "65536";
     std::uint32_t readCountLimit_ = 0x7FFFFFFF;
     std::uint32_t maxRate_ = 0;
     std::int32_t maxChannel_ = 0;
