@@ -7,7 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -240,7 +240,14 @@ void CWizCardCfg::connectHandlers() {
 }
 
 bool CWizCardCfg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !updatingControls()) {
+    // Leaving an edit is the user moving on (Tab or a click), not a box or list popping up.
+    const auto leaving = [event] {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
+    if (leaving() && !updatingControls()) {
         const std::string text = static_cast<QLineEdit*>(watched)->text().toStdString();
         if (watched == Edit_Channel)
             applyOutcome(cfg().channelLeft(text));
