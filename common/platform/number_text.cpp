@@ -44,13 +44,11 @@ NumberPrefix scanNumber(std::string_view text, bool withPoint) {
     return prefix;
 }
 
-} // namespace
-
-long leadingInteger(std::string_view text) {
+template <typename Integer> Integer leadingIntegerOf(std::string_view text) {
     const NumberPrefix number = scanNumber(text, false);
-    constexpr long maxValue = std::numeric_limits<long>::max();
-    constexpr long minValue = std::numeric_limits<long>::min();
-    long value = 0;
+    constexpr Integer maxValue = std::numeric_limits<Integer>::max();
+    constexpr Integer minValue = std::numeric_limits<Integer>::min();
+    Integer value = 0;
     for (const char c : number.digits) {
         const int digit = c - '0';
         // Accumulate towards the sign so the most negative value is reachable.
@@ -65,6 +63,16 @@ long leadingInteger(std::string_view text) {
         }
     }
     return value;
+}
+
+} // namespace
+
+long leadingInteger(std::string_view text) {
+    return leadingIntegerOf<long>(text);
+}
+
+std::int64_t leadingInteger64(std::string_view text) {
+    return leadingIntegerOf<std::int64_t>(text);
 }
 
 double leadingDecimal(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace doz::platform {
@@ -8,6 +9,8 @@ namespace doz::platform {
 // then digits (and for decimals one point). Anything after it is ignored; no number reads 0.
 // Values past the range of the type clamp to its limits.
 long leadingInteger(std::string_view text);
+// The same in 64 bits on every platform (a `long` is 32 bits on some).
+std::int64_t leadingInteger64(std::string_view text);
 double leadingDecimal(std::string_view text);
 
 // Which keys a number box lets through: digits and backspace always, point and minus per box.

@@ -27,6 +27,15 @@ TEST(LeadingInteger, ClampsInsteadOfOverflowing) {
     EXPECT_EQ(leadingInteger("-99999999999999999999999"), minLong);
 }
 
+TEST(LeadingInteger64, HoldsSixtyFourBitsWhateverTheSizeOfLong) {
+    EXPECT_EQ(leadingInteger64("4294967296"), std::int64_t{4294967296});
+    EXPECT_EQ(leadingInteger64("-4294967297x"), std::int64_t{-4294967297});
+    EXPECT_EQ(leadingInteger64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(leadingInteger64("99999999999999999999999"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(leadingInteger64("-99999999999999999999999"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(leadingInteger64("abc"), 0);
+}
+
 TEST(LeadingDecimal, ReadsTheNumberAtTheStart) {
     const std::pair<const char*, double> cases[] = {
         {"3.5V", 3.5},
