@@ -1,11 +1,18 @@
 #include "viruveza/wizard/page_factory.h"
 
+#include "viruveza/wizard/wiz_ao_config.h"
 #include "viruveza/wizard/wiz_plain_page.h"
+#include "viruveza/wizard/wizard_routes.h"
 
 namespace doz::wizard {
 
 CWizParameterPage* createParameterPage(int index, CMainWizard& sheet) {
-    return new CWizPlainPage(index, sheet);
+    switch (index) {
+    case kAoConfigPage:
+        return new CWizAOConfig(sheet);
+    default:
+        return new CWizPlainPage(index, sheet);
+    }
 }
 
 } // namespace doz::wizard
