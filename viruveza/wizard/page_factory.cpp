@@ -2,6 +2,7 @@
 
 #include "viruveza/wizard/wiz_ao_config.h"
 #include "viruveza/wizard/wiz_plain_page.h"
+#include "viruveza/wizard/wiz_r4a_ao.h"
 #include "viruveza/wizard/wizard_routes.h"
 
 namespace doz::wizard {
@@ -10,6 +11,8 @@ CWizParameterPage* createParameterPage(int index, CMainWizard& sheet) {
     switch (index) {
     case kAoConfigPage:
         return new CWizAOConfig(sheet);
+    case kR4aAoPage:
+        return new CWizR4aAO(sheet);
     default:
         return new CWizPlainPage(index, sheet);
     }
