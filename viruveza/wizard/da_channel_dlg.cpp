@@ -74,8 +74,8 @@ CDaChannelDlg::CDaChannelDlg(DaChannelModel model, QWidget* parent)
     layout->addWidget(Chk_ApplyAll);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    // Wide enough for a whole channel line.
-    resize(std::max(355, QFontMetrics(fixed).horizontalAdvance(Lbl_Heading->text()) + 80), 450);
+    // Wide enough for a whole channel line (72 characters).
+    resize(std::max(355, QFontMetrics(fixed).horizontalAdvance(QString(72, 'W')) + 90), 450);
 
     connect(List_Channels, &QListWidget::currentRowChanged, this, &CDaChannelDlg::List_ChannelsChange);
     connect(Cmb_Enable, &QComboBox::currentIndexChanged, this, &CDaChannelDlg::Cmb_EnableChange);
