@@ -1,7 +1,9 @@
 #include "viruveza/wizard/page_factory.h"
 
+#include "viruveza/wizard/wiz_ao_config.h"
 #include "viruveza/wizard/wiz_card_cfg.h"
 #include "viruveza/wizard/wiz_plain_page.h"
+#include "viruveza/wizard/wiz_r4a_ao.h"
 #include "viruveza/wizard/wizard_routes.h"
 
 namespace doz::wizard {
@@ -10,6 +12,10 @@ CWizParameterPage* createParameterPage(int index, CMainWizard& sheet) {
     switch (index) {
     case kCardCfgPage:
         return new CWizCardCfg(index, sheet);
+    case kAoConfigPage:
+        return new CWizAOConfig(sheet);
+    case kR4aAoPage:
+        return new CWizR4aAO(sheet);
     default:
         return new CWizPlainPage(index, sheet);
     }

@@ -1,6 +1,7 @@
 #include "viruveza/wizard/plain_page_model.h"
 
 #include "viruveza/wizard/card_choices.h"
+#include "viruveza/wizard/e400_cards.h"
 
 #include <array>
 
@@ -13,8 +14,6 @@ constexpr std::array<std::uint16_t, 28> kClassicFirstSubType = {
     1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 33, 34, 35, 13, 15, 31, 16, 17, 18, 36, 19, 20, 22, 23, 24, 32, 26, 30,
 };
 
-constexpr std::array<std::uint16_t, 12> kE400CardType = {4, 6, 1, 12, 5, 2, 3, 9, 10, 11, 7, 8};
-
 } // namespace
 
 std::uint16_t defaultCardType(int line, int cardIndex) {
@@ -23,8 +22,9 @@ std::uint16_t defaultCardType(int line, int cardIndex) {
     const auto index = static_cast<std::size_t>(cardIndex);
     if (line == kClassicLine && index < kClassicFirstSubType.size())
         return kClassicFirstSubType[index];
-    if (line == kE400Line && index < kE400CardType.size())
-        return kE400CardType[index];
+    if (line == kE400Line)
+        if (std::optional<E400Card> card = e400Card(cardIndex))
+            return card->cardType;
     return generators::NoCardChosen;
 }
 

@@ -31,6 +31,9 @@ std::string expectedAnalogOutputText() {
     record.cardType = 3;
     record.operation = 1;
     record.channelCount = 1;
+    // The AO Configuration page's defaults: "bipolar" and a 10 V reference.
+    record.outputMode = 1;
+    record.level = 10.0F;
     generators::CodeGenerator generator(record);
     std::string text;
     EXPECT_TRUE(generator.build(generators::CardLine::Classic, text).ok());

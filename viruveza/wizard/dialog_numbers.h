@@ -1,0 +1,28 @@
+#pragma once
+// How the pages read a number edit when they take their dialog values: the whole text must be
+// a number (blanks around it allowed), otherwise the user is prompted and the value stays.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace doz::wizard {
+
+inline constexpr std::string_view kEnterInteger = "Please enter an integer.";
+inline constexpr std::string_view kEnterNumber = "Please enter a number.";
+inline constexpr std::string_view kEnterPositiveInteger = "Please enter a positive integer.";
+
+// An optional sign and digits, clamped to 64 bits; nothing for any other text.
+std::optional<std::int64_t> wholeInteger(std::string_view text);
+// A decimal number with an optional sign, point and exponent; nothing for any other text.
+std::optional<double> wholeNumber(std::string_view text);
+
+// The texts the edits show for their values.
+std::string integerText(std::int64_t value);
+// "%f", the text a decimal edit's typing rule compares with.
+std::string decimalText(double value);
+// "%4.4f", the text an output value edit shows after a correction.
+std::string outputValueText(double value);
+
+} // namespace doz::wizard
