@@ -104,19 +104,21 @@ void CAdvCardSetPage::watchCount(QLineEdit* edit, CountRule rule, std::function<
 
 bool CAdvCardSetPage::eventFilter(QObject* watched, QEvent* event) {
     // The sheet turning to another tab or a check placing the focus is not the user leaving.
+    // A kept edit never sees the focus leave, so it keeps the selection made for the user.
     if (countsCut_.contains(watched) && ui::isUserLeaving(event) && !updating_ &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason)
-        countLeft(static_cast<QLineEdit*>(watched));
+        return countKept(static_cast<QLineEdit*>(watched));
     return QWidget::eventFilter(watched, event);
 }
 
-void CAdvCardSetPage::countLeft(QLineEdit* edit) {
+bool CAdvCardSetPage::countKept(QLineEdit* edit) {
     bool& cut = countsCut_[edit];
     if ((!edit->text().isEmpty() && !cut) || !edit->isEnabled() || !edit->isVisible())
-        return;
+        return false;
     cut = false;
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
+    return true;
 }
 
 // PCI-M610 ------------------------------------------------------------------------------------

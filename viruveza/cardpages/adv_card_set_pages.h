@@ -48,7 +48,8 @@ protected:
     bool updating_ = false;
 
 private:
-    void countLeft(QLineEdit* edit);
+    // Keeps the focus in a count edit being left empty or after a cut; true when kept.
+    bool countKept(QLineEdit* edit);
 
     // The count edits whose value was cut since they were last left.
     std::map<const QObject*, bool> countsCut_;
