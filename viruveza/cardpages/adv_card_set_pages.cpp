@@ -1,11 +1,13 @@
 #include "viruveza/cardpages/adv_card_set_pages.h"
 
 #include "common/ui/dialogs.h"
+#include "common/ui/leaving_focus.h"
 #include "common/ui/number_filter.h"
 #include "viruveza/cardpages/count_edits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,6 +85,42 @@ CAdvCardSetPage::CAdvCardSetPage(const SheetWords& words, const char* caption) :
     setWindowTitle(caption);
 }
 
+void CAdvCardSetPage::watchCount(QLineEdit* edit, CountRule rule, std::function<void(std::uint16_t)> store) {
+    countsCut_[edit] = false;
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, rule, store = std::move(store)] {
+        if (updating_)
+            return;
+        const std::string text = textOf(edit);
+        // Where 0 is refused, an empty edit is not taken as 0: the value waits for a number.
+        if (rule.refusesZero && text.empty())
+            return;
+        const CheckedValue<std::uint16_t> checked = checkedCount(text, rule);
+        store(applyChecked(edit, checked));
+        // After the cut text is shown, which checks it once more.
+        countsCut_[edit] = checked.shownText && checked.value == rule.limit;
+    });
+}
+
+bool CAdvCardSetPage::eventFilter(QObject* watched, QEvent* event) {
+    // The sheet turning to another tab or a check placing the focus is not the user leaving.
+    // A kept edit never sees the focus leave, so it keeps the selection made for the user.
+    if (countsCut_.contains(watched) && ui::isUserLeaving(event) && !updating_ &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason)
+        return countKept(static_cast<QLineEdit*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CAdvCardSetPage::countKept(QLineEdit* edit) {
+    bool& cut = countsCut_[edit];
+    if ((!edit->text().isEmpty() && !cut) || !edit->isEnabled() || !edit->isVisible())
+        return false;
+    cut = false;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    return true;
+}
+
 // PCI-M610 ------------------------------------------------------------------------------------
 
 CAdvCardSet_M610::CAdvCardSet_M610(const SheetWords& words) : CAdvCardSetPage(words, "PCI-M610") {
@@ -92,11 +130,7 @@ CAdvCardSet_M610::CAdvCardSet_M610(const SheetWords& words) : CAdvCardSetPage(wo
     form->addRow(Chk_PreTrigger);
     addRow(form, "Data count after trigger:", Edit_DataCount);
     connectRefresh(Chk_PreTrigger, this, [this] { refresh(); });
-    connect(Edit_DataCount, &QLineEdit::textChanged, this, [this] {
-        if (updating_)
-            return;
-        page_.dataCount = applyChecked(Edit_DataCount, checkedCount(textOf(Edit_DataCount), kCountRule));
-    });
+    watchCount(Edit_DataCount, kCountRule, [this](std::uint16_t count) { page_.dataCount = count; });
 }
 
 void CAdvCardSet_M610::setUp(const AdvancedValues& values, std::uint16_t) {
@@ -186,12 +220,7 @@ CAdvCardSet_M650::CAdvCardSet_M650(const SheetWords& words) : CAdvCardSetPage(wo
         connectRefresh(button, this, [this] { refresh(); });
     connect(Cmb_TriggerMode, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     const auto countEdit = [this](QLineEdit* edit, std::uint16_t M650Page::*field) {
-        connect(edit, &QLineEdit::textChanged, this, [this, edit, field] {
-            if (updating_)
-                return;
-            if (!edit->text().isEmpty())
-                page_.*field = applyChecked(edit, checkedCount(textOf(edit), kM650CountRule));
-        });
+        watchCount(edit, kM650CountRule, [this, field](std::uint16_t count) { page_.*field = count; });
     };
     countEdit(Edit_NScans, &M650Page::nScans);
     countEdit(Edit_RetriggerNumber, &M650Page::retriggerNumber);
@@ -313,11 +342,7 @@ CAdvCardSet_M660::CAdvCardSet_M660(const SheetWords& words) : CAdvCardSetPage(wo
                                                  Chk_ExternalGate, Chk_Burst, Chk_SampleHold})
         connectRefresh(button, this, [this] { refresh(); });
     connect(Cmb_TriggerMode, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-    connect(Edit_PostCount, &QLineEdit::textChanged, this, [this] {
-        if (updating_)
-            return;
-        page_.postCount = applyChecked(Edit_PostCount, checkedCount(textOf(Edit_PostCount), kCountRule));
-    });
+    watchCount(Edit_PostCount, kCountRule, [this](std::uint16_t count) { page_.postCount = count; });
     connect(Edit_BurstNumber, &QLineEdit::textChanged, this, [this] {
         if (updating_)
             return;
@@ -407,16 +432,17 @@ CAdvCardSet_S720::CAdvCardSet_S720(const SheetWords& words) : CAdvCardSetPage(wo
     connect(Cmb_TriggerSource, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connectRefresh(Rad_NegativeSlope, this, [this] { refresh(); });
     connectRefresh(Rad_ClockHigher, this, [this] { refresh(); });
-    connect(Edit_PostCount, &QLineEdit::textChanged, this, [this] {
+    watchCount(Edit_PostCount, kCountRule, [this](std::uint16_t count) { page_.postCount = count; });
+    // The level is checked as it is typed and once more when the edit is left.
+    const auto checkLevel = [this] {
         if (updating_)
             return;
-        page_.postCount = applyChecked(Edit_PostCount, checkedCount(textOf(Edit_PostCount), kCountRule));
-    });
-    connect(Edit_TriggerLevel, &QLineEdit::editingFinished, this, [this] {
         page_.level =
             applyChecked(Edit_TriggerLevel, checkedTriggerLevel(textOf(Edit_TriggerLevel), page_.level,
                                                                 page_.lowerLevel, page_.upperLevel));
-    });
+    };
+    connect(Edit_TriggerLevel, &QLineEdit::textChanged, this, checkLevel);
+    connect(Edit_TriggerLevel, &QLineEdit::editingFinished, this, checkLevel);
 }
 
 void CAdvCardSet_S720::setUp(const AdvancedValues& values, std::uint16_t adRange) {

@@ -4,8 +4,12 @@
 
 #include "viruveza/cardpages/classic_analog_pages.h"
 #include "viruveza/cardpages/classic_digital_pages.h"
+#include "viruveza/cardpages/count_edits.h"
 
 #include <QWidget>
+
+#include <functional>
+#include <map>
 
 class QCheckBox;
 class QComboBox;
@@ -34,8 +38,21 @@ protected:
     // Controls into the page's values and the enabling rules onto the controls.
     virtual void refresh() = 0;
 
+    // A count edit: checked on every change, its value handed to `store`. On leaving, an
+    // empty edit keeps the focus, and one whose too-large value was cut gets the focus back
+    // with its text selected.
+    void watchCount(QLineEdit* edit, CountRule rule, std::function<void(std::uint16_t)> store);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     const SheetWords words_;
     bool updating_ = false;
+
+private:
+    // Keeps the focus in a count edit being left empty or after a cut; true when kept.
+    bool countKept(QLineEdit* edit);
+
+    // The count edits whose value was cut since they were last left.
+    std::map<const QObject*, bool> countsCut_;
 };
 
 class CAdvCardSet_M610 : public CAdvCardSetPage {

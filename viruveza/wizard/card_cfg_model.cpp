@@ -414,8 +414,10 @@ void CardCfgModel::setDoubleBuffer(bool on) {
             show(CfgField::BufferCount, true);
             enable(CfgField::BufferCount, true);
             show(CfgField::Sync, false);
+            // With "Data to a file" out of reach the data goes to the user buffer, so the
+            // record never names a destination the user cannot see.
+            setDestination(0);
             enable(CfgField::ToFile, false);
-            enable(CfgField::DataFile, false);
         }
         return;
     }

@@ -1,13 +1,13 @@
 #include "viruveza/wizard/wiz_card_cfg.h"
 
 #include "common/ui/dialogs.h"
+#include "common/ui/leaving_focus.h"
 #include "common/ui/number_filter.h"
 #include "viruveza/cardpages/adv_card_set_sheep.h"
 #include "viruveza/wizard/card_cfg_model.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -240,14 +240,7 @@ void CWizCardCfg::connectHandlers() {
 }
 
 bool CWizCardCfg::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving an edit is the user moving on (Tab or a click), not a box or list popping up.
-    const auto leaving = [event] {
-        if (event->type() != QEvent::FocusOut)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    };
-    if (leaving() && !updatingControls()) {
+    if (ui::isUserLeaving(event) && !updatingControls()) {
         const std::string text = static_cast<QLineEdit*>(watched)->text().toStdString();
         if (watched == Edit_Channel)
             applyOutcome(cfg().channelLeft(text));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace doz::cardpages {
 namespace {
@@ -21,6 +22,21 @@ using ui::testing::DialogCall;
 
 QPushButton* ok(CAdvCardSetSheep& sheet) {
     return sheet.Box_Buttons->button(QDialogButtonBox::Ok);
+}
+
+// Shows the sheet as the active window, so Tab moves the focus as it does for the user.
+void showActive(CAdvCardSetSheep& sheet) {
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+}
+
+// Puts the focus in `edit`, types `text` over what it holds and presses Tab.
+void typeAndTab(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
 }
 
 TEST(AdvCardSetSheep, SixTabsTheCardsOwnCurrentAndOkWithoutChangesGivesBackWhatWentIn) {
@@ -96,6 +112,87 @@ TEST(AdvCardSetSheep, M610EmptyCountKeepsThePageAndTheM660BurstNumberIsBounded) 
     EXPECT_EQ(result.secondCount, 16);
     EXPECT_EQ(result.count, 40);
     EXPECT_EQ(result.trigger & 0x340, 0x140);
+}
+
+TEST(AdvCardSetSheep, CountEditsKeepTheFocusWhenLeftEmptyOrAfterATooLargeValue) {
+    ui::testing::ScopedDialogs dialogs;
+    CAdvCardSetSheep m610Sheet({kPcim610, 1, 4}, AdvancedValues{}, 1, ClassicPage::M610);
+    showActive(m610Sheet);
+    auto* m610 = m610Sheet.findChild<CAdvCardSet_M610*>();
+    m610->Chk_PreTrigger->click();
+    typeAndTab(m610->Edit_DataCount, "");
+    EXPECT_TRUE(m610->Edit_DataCount->hasFocus());
+    typeAndTab(m610->Edit_DataCount, "70000");
+    EXPECT_EQ(dialogs.count(DialogCall::Kind::Beep), 1u);
+    EXPECT_TRUE(m610->Edit_DataCount->hasFocus());
+    EXPECT_EQ(m610->Edit_DataCount->selectedText(), "65535");
+    // Once seen, the cut value lets the user move on, as does a value within the limit.
+    QTest::keyClick(m610->Edit_DataCount, Qt::Key_Tab);
+    EXPECT_FALSE(m610->Edit_DataCount->hasFocus());
+    typeAndTab(m610->Edit_DataCount, "1234");
+    EXPECT_FALSE(m610->Edit_DataCount->hasFocus());
+
+    // The M650 counts, which refuse 0, follow the same rule.
+    CAdvCardSetSheep m650Sheet({kCpcim650, 0, 4}, AdvancedValues{}, 1, ClassicPage::M650);
+    showActive(m650Sheet);
+    auto* m650 = m650Sheet.findChild<CAdvCardSet_M650*>();
+    m650->Cmb_TriggerMode->setCurrentIndex(2); // delay trigger
+    ASSERT_TRUE(m650->Edit_NScans->isEnabled());
+    typeAndTab(m650->Edit_NScans, "");
+    EXPECT_TRUE(m650->Edit_NScans->hasFocus());
+    typeAndTab(m650->Edit_NScans, "123456");
+    EXPECT_TRUE(m650->Edit_NScans->hasFocus());
+    EXPECT_EQ(m650->Edit_NScans->selectedText(), "65535");
+    typeAndTab(m650->Edit_NScans, "40");
+    EXPECT_FALSE(m650->Edit_NScans->hasFocus());
+    ok(m650Sheet)->click();
+    EXPECT_EQ(m650Sheet.values().count, 40);
+}
+
+TEST(AdvCardSetSheep, S720TriggerLevelIsCheckedAsItIsTyped) {
+    ui::testing::ScopedDialogs dialogs;
+    // A/D range code 2 is +-5 V: the level lies between -5.0 and 4.96.
+    CAdvCardSetSheep sheet({kS720, 0, 4}, AdvancedValues{}, 2, ClassicPage::S720);
+    auto* s720 = sheet.findChild<CAdvCardSet_S720*>();
+    s720->Cmb_TriggerMode->setCurrentIndex(1); // post trigger, source channel 0
+    ASSERT_TRUE(s720->Edit_TriggerLevel->isEnabled());
+    s720->Edit_TriggerLevel->setText("5.0");
+    EXPECT_EQ(s720->Edit_TriggerLevel->text(), "4.960");
+    s720->Edit_TriggerLevel->setText("-7");
+    EXPECT_EQ(s720->Edit_TriggerLevel->text(), "-5.000");
+    s720->Edit_TriggerLevel->setText("1-");
+    EXPECT_EQ(s720->Edit_TriggerLevel->text(), "-5.000");
+    EXPECT_EQ(dialogs.count(DialogCall::Kind::Beep), 3u);
+    s720->Edit_TriggerLevel->setText("2.5");
+    EXPECT_EQ(s720->Edit_TriggerLevel->text(), "2.5");
+    EXPECT_EQ(dialogs.count(DialogCall::Kind::Beep), 3u);
+    ok(sheet)->click();
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(sheet.values().level, 2.5F);
+}
+
+TEST(AdvCardSetSheep, M650OkIsRefusedWhileTheScanIntervalIsBelowItsBound) {
+    ui::testing::ScopedDialogs dialogs;
+    AdvancedValues values;
+    values.interval = 2000; // also the lower bound
+    CAdvCardSetSheep sheet({kCpcim650, 0, 4}, values, 1, ClassicPage::M650);
+    showActive(sheet);
+    auto* m650 = sheet.findChild<CAdvCardSet_M650*>();
+    m650->Edit_ScanInterval->setFocus(Qt::TabFocusReason);
+    m650->Edit_ScanInterval->clear();
+    QTest::keyClicks(m650->Edit_ScanInterval, "1500");
+    EXPECT_FALSE(ok(sheet)->isEnabled());
+    ok(sheet)->click();
+    EXPECT_NE(sheet.result(), QDialog::Accepted);
+    QTest::keyClicks(m650->Edit_ScanInterval, "0");
+    EXPECT_TRUE(ok(sheet)->isEnabled()); // 15000
+    typeAndTab(m650->Edit_ScanInterval, "150");
+    EXPECT_EQ(m650->Edit_ScanInterval->text(), "2000");
+    EXPECT_EQ(dialogs.count(DialogCall::Kind::Beep), 1u);
+    EXPECT_TRUE(ok(sheet)->isEnabled());
+    ok(sheet)->click();
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(sheet.values().interval, 2000u);
 }
 
 } // namespace

@@ -342,6 +342,26 @@ TEST(CardCfgModel, D260MultipleBuffersAndTheIterationStartOver) {
     EXPECT_EQ(model.record().postCount, 1);
 }
 
+TEST(CardCfgModel, D260MultipleBuffersSendTheDataToTheUserBuffer) {
+    CardCfgModel model = modelWith();
+    model.enter({0, 14, kContinuousDi, true});
+    model.setDestination(1);
+    EXPECT_TRUE(enabled(model, CfgField::DataFile));
+    model.setSync(false);
+    model.setDoubleBuffer(true);
+    EXPECT_FALSE(enabled(model, CfgField::ToFile));
+    EXPECT_FALSE(enabled(model, CfgField::DataFile));
+    EXPECT_EQ(model.destination(), 0);
+    ASSERT_EQ(finishAndComplete(model).kind, Kind::Proceed);
+    EXPECT_EQ(model.record().toFile, 0);
+    EXPECT_STREQ(model.record().fileName, "");
+    // Back to one buffer: "Data to a file" can be chosen again, the user buffer stays.
+    model.setDoubleBuffer(false);
+    EXPECT_TRUE(enabled(model, CfgField::ToFile));
+    EXPECT_FALSE(enabled(model, CfgField::DataFile));
+    EXPECT_EQ(model.destination(), 0);
+}
+
 TEST(CardCfgModel, DataFileNameIsRequiredAndMustFitItsField) {
     CardCfgModel model = modelWith();
     model.enter({0, 22, kContinuousAi, true});
