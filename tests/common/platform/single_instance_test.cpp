@@ -30,10 +30,15 @@ State stateInOtherProcess(const char* name) {
     return static_cast<State>(WEXITSTATUS(status));
 }
 
+// An instance also holds a lock in the temporary folder, so each test gets its own temporary
+// folder too: tests running side by side, or a program of the suite running on the machine,
+// must not hold the lock a test expects to take.
 class SingleInstance : public ::testing::Test {
 protected:
     TempFolder runtime_;
+    TempFolder temporary_;
     ScopedEnv env_{"XDG_RUNTIME_DIR", runtime_.path().string()};
+    ScopedEnv tmpdir_{"TMPDIR", temporary_.path().string()};
 };
 
 TEST_F(SingleInstance, ASecondProcessSeesTheFirstUntilItEnds) {
