@@ -64,6 +64,7 @@ void DeviceManager::BitBtn_DevTestPanelClick() {
         request.placed = type->subTypeGroup != UnplacedGroupHead;
     } else {
         request.typeCode = catalogue::CapabilityCodeOfType(record.typeCode);
+        request.cardTypeCode = record.typeCode;
     }
     open(OpenerOfPanel(type->panel), request);
 }

@@ -20,6 +20,10 @@ const std::map<PanelKind, PanelOpener>& panelTable() {
         {PanelKind::M680, testpanels::OpenM680Panel},
         {PanelKind::Axxx, testpanels::OpenAxxxPanel},
         {PanelKind::A110, testpanels::OpenA110Panel},
+        {PanelKind::D210, testpanels::OpenD210Panel},
+        {PanelKind::D260, testpanels::OpenD260Panel},
+        {PanelKind::Dxxx, testpanels::OpenDxxxPanel},
+        {PanelKind::T310, testpanels::OpenT310Panel},
     };
     return table;
 }

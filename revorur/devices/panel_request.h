@@ -19,6 +19,11 @@ struct PanelRequest {
     std::uint16_t driverCardType = 0; // the E400 driver library's card type (calibration)
     QString caption;                  // node text + " Test Panel" or " Calibration"
     bool placed = true;               // false: the form opens at its own default position
+    int cardTypeCode = 0;             // the card's own code when it differs from typeCode (140)
+
+    // The code the panel's tasks are created for: the card's own, even where the panel's lists
+    // come from another code's record.
+    int taskTypeCode() const { return cardTypeCode != 0 ? cardTypeCode : typeCode; }
 };
 
 using PanelOpener = void (*)(const PanelRequest& request);

@@ -35,13 +35,11 @@ std::pair<double, double> extremesOf(std::span<const double> samples) {
 
 AnalogRelay::AnalogRelay(std::shared_ptr<controls::AnalogFeed> feed,
                          std::function<void(const AnalogBlockSummary&)> onSummary)
-    : feed_(std::move(feed)), onSummary_(std::move(onSummary)) {}
+    : CallbackRelay(kDataEvents), feed_(std::move(feed)), onSummary_(std::move(onSummary)) {}
 
 AnalogRelay::~AnalogRelay() = default;
 
 bool AnalogRelay::take(Radezuvi_Handle task, std::int32_t eventId, const void* record) {
-    if (eventId == RADEZUVI_EVENT_TIMER)
-        return false;
     const auto& block = *static_cast<const Radezuvi_AiRecord*>(record);
     if (block.channelCount > MaxChannels || block.sampleCount == 0 || block.data == nullptr)
         return false;

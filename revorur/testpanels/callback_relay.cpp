@@ -4,8 +4,9 @@
 
 namespace doz::testpanels {
 
-CallbackRelay::CallbackRelay()
-    : poster_(std::make_unique<controls::QueuedCall>(nullptr, [this] { runUpdate(); })) {}
+CallbackRelay::CallbackRelay(AnsweredEvents answered)
+    : answered_(answered), poster_(std::make_unique<controls::QueuedCall>(nullptr, [this] { runUpdate(); })) {
+}
 
 CallbackRelay::~CallbackRelay() = default;
 
@@ -18,18 +19,13 @@ void CallbackRelay::forget() {
     followed_.store(0, std::memory_order_release);
 }
 
-std::int32_t CallbackRelay::AnswerOf(std::int32_t eventId) {
-    return eventId == RADEZUVI_EVENT_STARTED ||
-                   (eventId >= RADEZUVI_EVENT_DATA && eventId <= RADEZUVI_EVENT_TIMER)
-               ? 1
-               : 0;
-}
-
 std::int32_t CallbackRelay::Callback(std::int32_t task, std::int32_t eventId, void* userValue, void* record) {
-    const std::int32_t answer = AnswerOf(eventId);
     auto* relay = static_cast<CallbackRelay*>(userValue);
+    if (!relay)
+        return 0;
+    const std::int32_t answer = relay->answerOf(eventId);
     const auto handle = static_cast<Radezuvi_Handle>(task);
-    if (answer == 0 || eventId == RADEZUVI_EVENT_STARTED || !relay || !record || handle == 0 ||
+    if (answer == 0 || eventId == RADEZUVI_EVENT_STARTED || !record || handle == 0 ||
         handle != relay->followed())
         return answer;
     if (relay->take(handle, eventId, record))

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 namespace doz::controls {
@@ -21,10 +22,34 @@ class QueuedCall;
 
 namespace doz::testpanels {
 
+// The engine events a relay answers with 1; it answers 0 to every other event. Each panel's
+// callback knows its own set: an event outside it is not the panel's.
+class AnsweredEvents {
+public:
+    constexpr AnsweredEvents(std::initializer_list<std::int32_t> events) {
+        for (const std::int32_t event : events)
+            if (event >= kFirst && event < kFirst + 32)
+                bits_ |= 1u << (event - kFirst);
+    }
+    constexpr bool contains(std::int32_t eventId) const {
+        return eventId >= kFirst && eventId < kFirst + 32 && (bits_ >> (eventId - kFirst) & 1u) != 0;
+    }
+
+private:
+    static constexpr std::int32_t kFirst = RADEZUVI_EVENT_STARTED;
+    std::uint32_t bits_ = 0;
+};
+
+// Started and the three data events: the continuous input panels.
+inline constexpr AnsweredEvents kDataEvents{RADEZUVI_EVENT_STARTED, RADEZUVI_EVENT_DATA,
+                                            RADEZUVI_EVENT_DATA_OVERRUN, RADEZUVI_EVENT_DATA_LAST};
+// Started and the timer tick: the timer panel.
+inline constexpr AnsweredEvents kTimerEvents{RADEZUVI_EVENT_STARTED, RADEZUVI_EVENT_TIMER};
+
 class CallbackRelay {
 public:
     // User-interface thread: the relay's updates run there.
-    CallbackRelay();
+    explicit CallbackRelay(AnsweredEvents answered);
     virtual ~CallbackRelay();
     CallbackRelay(const CallbackRelay&) = delete;
     CallbackRelay& operator=(const CallbackRelay&) = delete;
@@ -36,17 +61,17 @@ public:
     void forget();
     Radezuvi_Handle followed() const { return followed_.load(std::memory_order_acquire); }
 
-    // The callback handed to the engine; `userValue` is the relay.
+    // The callback handed to the engine; `userValue` is the relay (null answers 0).
     static std::int32_t Callback(std::int32_t task, std::int32_t eventId, void* userValue, void* record);
-    // What the callback answers: 1 for the engine's events (2024, 2028 to 2031), else 0.
-    static std::int32_t AnswerOf(std::int32_t eventId);
+    // What the callback answers for `eventId`: 1 for an event of the relay's set, else 0.
+    std::int32_t answerOf(std::int32_t eventId) const { return answered_.contains(eventId) ? 1 : 0; }
 
     // Updates posted to the user-interface thread so far, and those that ran.
     std::uint64_t updatesPosted() const { return posted_.load(std::memory_order_relaxed); }
 
 protected:
-    // Engine thread, during the callback of the followed task: copies or reduces the record of a
-    // data (2028 to 2030) or timer (2031) event. True when the user-interface thread has something
+    // Engine thread, during the callback of the followed task: copies or reduces the record of an
+    // answered event other than 2024. True when the user-interface thread has something
     // new to show.
     virtual bool take(Radezuvi_Handle task, std::int32_t eventId, const void* record) = 0;
     // User-interface thread: shows what `take` kept, when it was kept from `task`, the task
@@ -57,6 +82,7 @@ private:
     void post();
     void runUpdate();
 
+    const AnsweredEvents answered_;
     std::atomic<Radezuvi_Handle> followed_{0};
     std::atomic<bool> pending_{false};
     std::atomic<std::uint64_t> posted_{0};

@@ -3,8 +3,11 @@
 #include "revorur/testpanels/form_test_panel.h"
 #include "revorur/testpanels/form_test_panel_a110.h"
 #include "revorur/testpanels/form_test_panel_axxx.h"
+#include "revorur/testpanels/form_test_panel_d210.h"
+#include "revorur/testpanels/form_test_panel_dxxx.h"
 #include "revorur/testpanels/form_test_panel_m680.h"
 #include "revorur/testpanels/form_test_panel_mxxx.h"
+#include "revorur/testpanels/form_test_panel_t310.h"
 #include "revorur/testpanels/form_test_panel_virdev.h"
 
 #include "common/ui/dialogs.h"
@@ -62,6 +65,26 @@ void OpenAxxxPanel(const devices::PanelRequest& request) {
 
 void OpenA110Panel(const devices::PanelRequest& request) {
     openByTypeCode<TForm_TestPanelA110>(request);
+}
+
+void OpenD210Panel(const devices::PanelRequest& request) {
+    openByTypeCode<TForm_TestPanelD210>(request);
+}
+
+void OpenD260Panel(const devices::PanelRequest& request) {
+    openByTypeCode<TForm_TestPanelD260>(request);
+}
+
+void OpenDxxxPanel(const devices::PanelRequest& request) {
+    const auto panel =
+        std::make_unique<TForm_TestPanelDxxx>(catalogue::BuildDioCardCaps(request.typeCode),
+                                              request.taskTypeCode(), request.cardNumber, request.owner);
+    panel->setWindowTitle(request.caption);
+    runPanel(*panel, request);
+}
+
+void OpenT310Panel(const devices::PanelRequest& request) {
+    openByTypeCode<TForm_TestPanelT310>(request);
 }
 
 } // namespace doz::testpanels

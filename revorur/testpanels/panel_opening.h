@@ -13,5 +13,9 @@ void OpenMxxxPanel(const devices::PanelRequest& request);
 void OpenM680Panel(const devices::PanelRequest& request);
 void OpenAxxxPanel(const devices::PanelRequest& request);
 void OpenA110Panel(const devices::PanelRequest& request);
+void OpenD210Panel(const devices::PanelRequest& request);
+void OpenD260Panel(const devices::PanelRequest& request);
+void OpenDxxxPanel(const devices::PanelRequest& request);
+void OpenT310Panel(const devices::PanelRequest& request);
 
 } // namespace doz::testpanels

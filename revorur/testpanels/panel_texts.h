@@ -16,4 +16,7 @@ inline constexpr const char* kOuputOutOfRange = "Ouput value is out of range!";
 inline constexpr const char* kOouputOutOfRange = "Oouput value is out of range!";
 inline constexpr const char* kVoltageOutputFail = "Voltage Output Fail!";
 
+// Timer/counter panel.
+inline constexpr const char* kTimerIntervalOutOfRange = "Timer interval is out of range!";
+
 } // namespace doz::testpanels

@@ -23,8 +23,11 @@ PortGroup::PortGroup(const PortGroupRules& rules, TaskTarget target, QWidget* pa
     if (rules.listName) {
         Cmb_Port = new QComboBox(this);
         Cmb_Port->setObjectName(rules.listName);
-        RefillList(Cmb_Port, {tr(rules.listItem)});
-        AddField(grid, row++, 0, tr("Port:"), Cmb_Port);
+        if (rules.listFormat)
+            refillPorts();
+        else
+            RefillList(Cmb_Port, {tr(rules.listItem)});
+        AddField(grid, row++, 0, tr(rules.listLabel), Cmb_Port);
     }
     Edit_Port = rules.keys ? NewNumberBox(this, rules.boxName, QStringLiteral("0"), *rules.keys)
                            : NewPlainBox(this, rules.boxName, QStringLiteral("0"));
@@ -90,6 +93,15 @@ bool PortGroup::transfer() {
 
 void PortGroup::endTask() {
     Task.reset();
+}
+
+void PortGroup::refillPorts() {
+    if (!Cmb_Port || !rules_.listFormat)
+        return;
+    QStringList items;
+    for (int port = 0; port < rules_.listPorts; ++port)
+        items << tr(rules_.listFormat).arg(port);
+    RefillList(Cmb_Port, items);
 }
 
 std::uint32_t PortGroup::PortValue(const QLineEdit* box) {

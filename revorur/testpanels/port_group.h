@@ -26,6 +26,11 @@ struct PortGroupRules {
     PortDirection direction = PortDirection::Read;
     const char* listName = nullptr; // the port list and its single item; none when null
     const char* listItem = nullptr;
+    const char* listLabel = "Port:";
+    // Set: the list holds this text ("%1" the port number) for ports 0 to listPorts - 1 instead
+    // of the single item, refilled with item 0 selected each time the page shows.
+    const char* listFormat = nullptr;
+    int listPorts = 0;
     const char* boxName = "";
     const char* buttonName = "";
     std::optional<platform::NumberBoxRule> keys = {}; // unset: the box takes every key
@@ -45,6 +50,8 @@ public:
     // there is no task or the engine refused (the caller decides whether the task goes).
     bool transfer();
     void endTask();
+    // Refills a list of listFormat items; other groups keep theirs.
+    void refillPorts();
 
     // What the last set-up or transfer did, in words.
     const QString& outcome() const { return outcome_; }

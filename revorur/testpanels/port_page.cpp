@@ -39,6 +39,8 @@ PortGroup* PortPage::group(const char* name) const {
 }
 
 void PortPage::pageShown() {
+    for (PortGroup* group : groups_)
+        group->refillPorts();
     if (setup_ != PortSetup::WhenShown)
         return;
     // A refusal leaves the groups after it without a task; their buttons do nothing.

@@ -4,6 +4,7 @@
 
 #include "maker/controls/adv_graph.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -81,6 +82,21 @@ bool measureAcquisition(benchmark::State& state, const std::vector<AiPage*>& pag
     state.counters["overruns"] = overruns;
     state.counters["rss_growth_mib"] = memoryAfter - memoryBefore;
     return true;
+}
+
+bool useDemoMachine(benchmark::State& state) {
+    static const bool machine = Radezuvi_UseMachineProfile(RADEZUVI_DEMO_PROFILE) == 0;
+    if (!machine)
+        state.SkipWithError("demo machine missing");
+    return machine;
+}
+
+int runPanelBenchmarks(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace doz::testpanels::bench

@@ -25,4 +25,9 @@ double residentMiB();
 // rss_growth_mib. False (with the benchmark's error set) when a start was refused.
 bool measureAcquisition(benchmark::State& state, const std::vector<AiPage*>& pages, long rate, int ms);
 
+// Puts the demo machine in place once; false (with the benchmark's error set) when it is missing.
+bool useDemoMachine(benchmark::State& state);
+// The main of a panel benchmark: the benchmarks run inside a QApplication.
+int runPanelBenchmarks(int argc, char** argv);
+
 } // namespace doz::testpanels::bench

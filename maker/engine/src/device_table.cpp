@@ -21,7 +21,7 @@ constexpr DeviceEntry kDevices[] = {
     {"PCI-D215", {110}, {.diPorts = 3, .doPorts = 3}},
     {"PCI-D230", {120}, {.diPorts = 6, .doPorts = 6}},
     {"cPCI-D231", {130}, {.diPorts = 6, .doPorts = 6, .counters = 3}},
-    {"PCI-D235", {140}, {.diPorts = 1, .doPorts = 1}},
+    {"PCI-D235", {140}, {.diPorts = 4, .doPorts = 4}},
     {"PCI-D236", {150}, {.diPorts = 4, .doPorts = 4}},
     {"cPCI-D237", {160}, {.diPorts = 1, .doPorts = 1, .portWidth = 16}},
     {"PCI-D240", {170}, {.diPorts = 1, .doPorts = 1, .portWidth = 16}},

@@ -46,7 +46,8 @@ CatalogueFigures figuresOf(int code) {
         break;
     }
     case PanelKind::Dxxx: {
-        const auto caps = doz::catalogue::BuildDioCardCaps(code);
+        // The ports the panel lists: the D235 shows the record of the D236.
+        const auto caps = doz::catalogue::BuildDioCardCaps(doz::catalogue::CapabilityCodeOfType(code));
         f = {false, 0, 0, false, 0, true, caps.di.portCount, caps.dO.portCount};
         break;
     }

@@ -133,6 +133,7 @@ TEST_F(DeviceFunctionsTest, PanelsWithoutSubTypeGetTheirCardsCode) {
     EXPECT_EQ(opened[0].request.caption, "DAQ-E420: 0 Test Panel");
     EXPECT_EQ(opened[1].kind, PanelKind::Dxxx);
     EXPECT_EQ(opened[1].request.typeCode, 150) << "the D235 opens with the record of code 150";
+    EXPECT_EQ(opened[1].request.taskTypeCode(), 140) << "but its tasks are the D235's own";
     EXPECT_EQ(opened[1].request.cardNumber, 4);
     EXPECT_EQ(opened[2].kind, PanelKind::D210);
     EXPECT_EQ(opened[2].request.typeCode, 60);

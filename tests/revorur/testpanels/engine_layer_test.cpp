@@ -74,13 +74,20 @@ TEST(TaskSlot, OwnsOneTaskEndingTheOldOnCreateResetMoveAndDestruction) {
     EXPECT_FALSE(running);
 }
 
-TEST(CallbackRelay, AnswersTheEngineEventsAndNothingElse) {
-    for (const int event : {2024, 2028, 2029, 2030, 2031})
-        EXPECT_EQ(CallbackRelay::AnswerOf(event), 1) << event;
-    for (const int event : {0, 2023, 2025, 2027, 2032, -1})
-        EXPECT_EQ(CallbackRelay::AnswerOf(event), 0) << event;
+TEST(CallbackRelay, EachRelayAnswersItsOwnEventsAndNothingElse) {
+    for (const int event : {2024, 2028, 2029, 2030})
+        EXPECT_TRUE(kDataEvents.contains(event)) << event;
+    for (const int event : {0, 2023, 2025, 2027, 2031, 2032, 2056, -1})
+        EXPECT_FALSE(kDataEvents.contains(event)) << event;
+    for (const int event : {2024, 2031})
+        EXPECT_TRUE(kTimerEvents.contains(event)) << event;
+    for (const int event : {2023, 2028, 2029, 2030, 2032})
+        EXPECT_FALSE(kTimerEvents.contains(event)) << event;
 
     RelayProbe probe;
+    EXPECT_EQ(CallbackRelay::Callback(5, RADEZUVI_EVENT_TIMER, &probe.relay, nullptr), 0)
+        << "the analog relay does not answer the timer tick";
+    EXPECT_EQ(CallbackRelay::Callback(5, RADEZUVI_EVENT_STARTED, nullptr, nullptr), 0) << "no relay";
     std::vector<double> block(100, 1.0);
     // A relay that follows no task answers too, but draws nothing.
     EXPECT_EQ(deliver(probe.relay, 5, RADEZUVI_EVENT_DATA, block), 1);

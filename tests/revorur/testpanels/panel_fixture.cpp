@@ -27,6 +27,18 @@ int LiveTasks::count() const {
     return alive;
 }
 
+std::vector<int> endsOf(const doz::test::ScopedEngineJournal& journal,
+                        const std::vector<Radezuvi_Handle>& tasks) {
+    std::vector<int> ends;
+    for (const Radezuvi_Handle task : tasks) {
+        int count = 0;
+        for (const RadezuviTest_Call& call : journal.callsOn(task))
+            count += call.function == RADEZUVI_CALL_END_TASK ? 1 : 0;
+        ends.push_back(count);
+    }
+    return ends;
+}
+
 void pump(int ms) {
     QElapsedTimer clock;
     clock.start();

@@ -12,6 +12,7 @@
 
 #include "common/ui/testing/scripted_dialogs.h"
 #include "radezuvi_engine.h"
+#include "tests/support/engine_journal.h"
 #include "tests/support/machine_profile.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace doz::testpanels::test {
 
@@ -35,6 +37,11 @@ public:
 private:
     Radezuvi_Handle mark_;
 };
+
+// How many times each of `tasks` was ended, in order (1 each when none leaked and none was
+// ended twice).
+std::vector<int> endsOf(const doz::test::ScopedEngineJournal& journal,
+                        const std::vector<Radezuvi_Handle>& tasks);
 
 // Lets queued calls, timers and the graphs' pacing run for about `ms` milliseconds.
 void pump(int ms);

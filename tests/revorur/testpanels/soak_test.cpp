@@ -2,10 +2,15 @@
 // starts and stops: run under the address and thread sanitizers too.
 #include "panel_fixture.h"
 
+#include "revorur/testpanels/form_test_panel_d210.h"
+#include "revorur/testpanels/form_test_panel_t310.h"
+
+#include "maker/controls/adv_digital_graph.h"
 #include "maker/controls/adv_graph.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -65,5 +70,41 @@ TEST(PanelSoak, BothLoadCellPagesAcquiringTogetherWhileStartingAndStopping) {
     }
     EXPECT_GE(cycles, 3);
     EXPECT_GT(panel->TabSheet_Ai_LC->AdvGraph1->framesPainted(), 0u);
+    EXPECT_EQ(live.count(), 0);
+}
+
+TEST(PanelSoak, PatternInputAt20MSPerSecondAndAMillisecondTimerWhileSwitchingPages) {
+    doz::test::ScopedMachineProfile machine("card PCI-D260A 0\ncard PCI-T310 0\n");
+    LiveTasks live;
+    auto d260 = openPanelOfCode<TForm_TestPanelD260>(240);
+    auto t310 = openPanelOfCode<TForm_TestPanelT310>(320);
+    PatternPage& di = *d260->TabSheet1;
+    TimerPage& timer = *t310->TabSheet_Timer;
+    typeInto(di.Edit_UpdateRate, "20000000");
+    typeInto(timer.Edit_Interval, "1");
+    QElapsedTimer clock;
+    clock.start();
+    int cycles = 0;
+    while (clock.elapsed() < 1500) {
+        d260->PageControl1->setCurrentWidget(&di);
+        t310->PageControl1->setCurrentWidget(&timer);
+        di.Cmb_PortWith->setCurrentIndex(cycles % 3);
+        di.Btn_Start->click();
+        timer.Btn_TimerStart->click();
+        ASSERT_TRUE(di.running()) << "cycle " << cycles;
+        ASSERT_TRUE(timer.TimerTask) << "cycle " << cycles;
+        // Blocks come ten times a second.
+        pump(150);
+        // Leaving the pages ends both tasks while blocks and ticks arrive.
+        d260->PageControl1->setCurrentWidget(d260->TabSheet2);
+        t310->PageControl1->setCurrentWidget(t310->TabSheet_Counter);
+        ASSERT_FALSE(di.running());
+        EXPECT_GT(timer.Edit_TimerCount->text().toUInt(), 0u) << "cycle " << cycles;
+        ++cycles;
+    }
+    EXPECT_GE(cycles, 3);
+    EXPECT_GT(di.AdvDigitalGraph1->framesPainted(), 0u);
+    d260->close();
+    t310->close();
     EXPECT_EQ(live.count(), 0);
 }
