@@ -16,7 +16,6 @@ constexpr std::array<std::string_view, 2> kPolarities = {"uni-polar", "bipolar"}
 constexpr std::array<std::string_view, 3> kCurrentRanges = {"0 ~ 20mA", "5 ~ 25mA", "4 ~ 20mA"};
 constexpr int kDefaultPolarity = 1;
 constexpr int kDefaultCurrentRange = 2;
-constexpr int kHighestCardIndex = 31;
 // An output channel text this long is refused while typing.
 constexpr std::size_t kLongChannelText = 3;
 
@@ -25,18 +24,6 @@ constexpr std::array<std::string_view, 2> kA130SubTypes = {"PCI-A130V", "PCI-A13
 constexpr std::array<std::string_view, 2> kM610SubTypes = {"PCI-M610DG", "PCI-M610HR"};
 constexpr std::array<std::string_view, 1> kM620SubTypes = {"PCI-M620"};
 constexpr std::array<std::string_view, 3> kM660SubTypes = {"PCI-M660DG", "PCI-M660HG", "PCI-M660HR"};
-
-EditOutcome corrected() {
-    EditOutcome outcome;
-    outcome.corrected = true;
-    return outcome;
-}
-
-EditOutcome restored() {
-    EditOutcome outcome;
-    outcome.restored = true;
-    return outcome;
-}
 
 } // namespace
 
@@ -126,23 +113,14 @@ EditOutcome AoConfigModel::setOutputMode(int position) {
 
 EditOutcome AoConfigModel::setCardIndex(std::string_view text) {
     texts_[CardIndex] = std::string(text);
-    const std::optional<std::int64_t> value = wholeInteger(text);
-    if (!value)
-        return {};
-    if (*value < 0 || *value > kHighestCardIndex) {
-        cardIndex_ = kHighestCardIndex;
-        texts_[CardIndex] = integerText(cardIndex_);
-        return corrected();
-    }
-    cardIndex_ = static_cast<int>(*value);
-    return {};
+    return takeCardIndex(texts_[CardIndex], cardIndex_) ? EditOutcome::correctedValue() : EditOutcome{};
 }
 
 EditOutcome AoConfigModel::setChannel(std::string_view text) {
     const std::string previous = integerText(channel_);
     if (text.size() >= kLongChannelText) {
         texts_[Channel] = previous;
-        return restored();
+        return EditOutcome::restoredValue();
     }
     texts_[Channel] = std::string(text);
     if (checksWhileTyping(previous, text))

@@ -55,6 +55,20 @@ std::optional<double> wholeNumber(std::string_view text) {
     return value;
 }
 
+bool takeCardIndex(std::string& text, int& cardIndex) {
+    constexpr int kHighestCardNumber = 31;
+    const std::optional<std::int64_t> value = wholeInteger(text);
+    if (!value)
+        return false;
+    if (*value < 0 || *value > kHighestCardNumber) {
+        cardIndex = kHighestCardNumber;
+        text = integerText(cardIndex);
+        return true;
+    }
+    cardIndex = static_cast<int>(*value);
+    return false;
+}
+
 std::string integerText(std::int64_t value) {
     return std::to_string(value);
 }

@@ -2,6 +2,7 @@
 
 #include "viruveza/wizard/wiz_ao_config.h"
 #include "viruveza/wizard/wiz_card_cfg.h"
+#include "viruveza/wizard/wiz_dio_config.h"
 #include "viruveza/wizard/wiz_plain_page.h"
 #include "viruveza/wizard/wiz_r4a_ao.h"
 #include "viruveza/wizard/wizard_routes.h"
@@ -14,6 +15,8 @@ CWizParameterPage* createParameterPage(int index, CMainWizard& sheet) {
         return new CWizCardCfg(index, sheet);
     case kAoConfigPage:
         return new CWizAOConfig(sheet);
+    case kDioConfigPage:
+        return new CWizDIOConfig(sheet);
     case kR4aAoPage:
         return new CWizR4aAO(sheet);
     default:

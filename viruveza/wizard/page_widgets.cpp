@@ -3,6 +3,7 @@
 #include "common/ui/number_filter.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace doz::wizard {
@@ -29,6 +30,22 @@ void fillList(QComboBox* list, std::span<const std::string_view> entries, int po
     for (std::string_view entry : entries)
         list->addItem(qText(entry));
     list->setCurrentIndex(position);
+}
+
+void showList(QComboBox* list, std::span<const std::string_view> entries, int position) {
+    bool same = list->count() == static_cast<int>(entries.size());
+    for (int row = 0; same && row < list->count(); ++row)
+        same = list->itemText(row) == qText(entries[static_cast<std::size_t>(row)]);
+    if (same)
+        list->setCurrentIndex(position);
+    else
+        fillList(list, entries, position);
+}
+
+QLabel* buddyLabel(const QString& text, QWidget* control) {
+    auto* label = new QLabel(text);
+    label->setBuddy(control);
+    return label;
 }
 
 void showText(QLineEdit* edit, const std::string& text) {

@@ -8,7 +8,9 @@
 #include <string_view>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace doz::wizard {
 
@@ -18,6 +20,11 @@ QLineEdit* numberEdit(const char* name, bool allowPoint, bool allowMinus);
 QComboBox* namedList(const char* name);
 // Fills a list with `entries` and selects `position`.
 void fillList(QComboBox* list, std::span<const std::string_view> entries, int position);
+// Refills a list only when its entries differ (a list may be the one whose change is being
+// handled), and selects `position`.
+void showList(QComboBox* list, std::span<const std::string_view> entries, int position);
+// A label that names `control` for assistive tools.
+QLabel* buddyLabel(const QString& text, QWidget* control);
 // Writes `text` into the edit only when it differs, so the caret stays where the user typed.
 void showText(QLineEdit* edit, const std::string& text);
 

@@ -35,6 +35,17 @@ struct EditOutcome {
     std::optional<FieldId> focus;
     // The text was refused and the previous value is shown again, without a beep.
     bool restored = false;
+
+    static EditOutcome correctedValue() {
+        EditOutcome outcome;
+        outcome.corrected = true;
+        return outcome;
+    }
+    static EditOutcome restoredValue() {
+        EditOutcome outcome;
+        outcome.restored = true;
+        return outcome;
+    }
 };
 
 // What Finish does next. Proceed: the record is completed and the sheet ends; Stay: the user

@@ -12,8 +12,6 @@ namespace doz::wizard {
 
 namespace {
 
-constexpr int kHighestCardIndex = 31;
-
 EditOutcome corrected(std::optional<FieldId> focus = std::nullopt) {
     EditOutcome outcome;
     outcome.corrected = true;
@@ -67,16 +65,7 @@ void R4aAoModel::enableOnly(int channel) {
 
 EditOutcome R4aAoModel::setCardIndex(std::string_view text) {
     texts_[CardIndex] = std::string(text);
-    const std::optional<std::int64_t> value = wholeInteger(text);
-    if (!value)
-        return {};
-    if (*value < 0 || *value > kHighestCardIndex) {
-        cardIndex_ = kHighestCardIndex;
-        texts_[CardIndex] = integerText(cardIndex_);
-        return corrected();
-    }
-    cardIndex_ = static_cast<int>(*value);
-    return {};
+    return takeCardIndex(texts_[CardIndex], cardIndex_) ? EditOutcome::correctedValue() : EditOutcome{};
 }
 
 EditOutcome R4aAoModel::setMultiChannel(bool multi) {

@@ -13,16 +13,6 @@
 
 namespace doz::wizard {
 
-namespace {
-
-QLabel* buddyLabel(const char* text, QWidget* control) {
-    auto* label = new QLabel(text);
-    label->setBuddy(control);
-    return label;
-}
-
-} // namespace
-
 CWizAOConfig::CWizAOConfig(CMainWizard& sheet)
     : CWizParameterPage(kAoConfigPage, sheet, std::make_unique<AoConfigModel>()) {
     setSubTitle("Choose the card, the output channel and the value to write.");

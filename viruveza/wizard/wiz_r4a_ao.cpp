@@ -18,16 +18,6 @@
 
 namespace doz::wizard {
 
-namespace {
-
-QLabel* buddyLabel(const QString& text, QWidget* control) {
-    auto* label = new QLabel(text);
-    label->setBuddy(control);
-    return label;
-}
-
-} // namespace
-
 CWizR4aAO::CWizR4aAO(CMainWizard& sheet)
     : CWizParameterPage(kR4aAoPage, sheet, std::make_unique<R4aAoModel>()) {
     setSubTitle("Choose one output channel, or several in the channel settings, and the value of each.");
