@@ -1,11 +1,11 @@
 #include "revorur/calibration/r4a_api.h"
 
+#include "common/platform/runtime_library.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
-#include <system_error>
 
 namespace doz::calibration {
 namespace {
@@ -48,20 +48,8 @@ constexpr TemperatureOrdinals kTemperatureOrdinals[] = {
     {12, R4A_ORD_BANK_TEMPERATURE, R4A_ORD_BOARD_TEMPERATURE_E425},
 };
 
-// The library beside the program (bin/../lib/), else wherever the loader finds it by name.
-void* openLibrary() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const auto beside = program.parent_path().parent_path() / "lib" / kLibraryName;
-        if (void* handle = ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL))
-            return handle;
-    }
-    return ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-}
-
 R4aApi loadR4aApi() {
-    void* library = openLibrary();
+    void* library = platform::openLibraryBesideProgram(kLibraryName);
     if (!library)
         return {};
     const auto lookup = reinterpret_cast<OrdinalLookup>(::dlsym(library, kLookupName));

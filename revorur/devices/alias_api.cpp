@@ -1,12 +1,12 @@
 #include "revorur/devices/alias_api.h"
 
+#include "common/platform/runtime_library.h"
+
 #include "revorur/devices/catalogue/subtype_groups.h"
 
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace doz::devices {
@@ -14,24 +14,12 @@ namespace {
 
 constexpr const char* kLibraryName = "libradezuvivarirare.so";
 
-// The library beside the program (bin/../lib/), else wherever the loader finds it by name.
-void* openLibrary() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const auto beside = program.parent_path().parent_path() / "lib" / kLibraryName;
-        if (void* handle = ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL))
-            return handle;
-    }
-    return ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-}
-
 template <typename Function> void bind(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(::dlsym(library, name));
 }
 
 AliasApi loadAliasApi() {
-    void* library = openLibrary();
+    void* library = platform::openLibraryBesideProgram(kLibraryName);
     if (!library)
         return {};
     AliasApi api;
