@@ -65,9 +65,5 @@ BENCHMARK(BM_M680BothPages)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return doz::testpanels::bench::runPanelBenchmarks(argc, argv);
 }

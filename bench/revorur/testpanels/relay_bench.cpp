@@ -31,8 +31,9 @@
 namespace {
 
 using namespace doz::testpanels;
-using doz::testpanels::bench::busyShareWhilePumping;
+using doz::testpanels::bench::measureAcquisition;
 using doz::testpanels::bench::threadCpuSeconds;
+using doz::testpanels::bench::useDemoMachine;
 
 std::vector<double> sineBlock(std::size_t count) {
     std::vector<double> block(count);
@@ -91,36 +92,14 @@ BENCHMARK(BM_RelayAgainstFeed)->Arg(1000)->Arg(300'000)->Arg(6'000'000)->Unit(be
 
 // Arguments: type code, rate.
 void BM_PanelAcquisition(benchmark::State& state) {
-    static const bool machine = Radezuvi_UseMachineProfile(RADEZUVI_DEMO_PROFILE) == 0;
-    if (!machine) {
-        state.SkipWithError("demo machine missing");
+    if (!useDemoMachine(state))
         return;
-    }
-    constexpr int kMilliseconds = 5000;
     for (auto _ : state) {
         TForm_TestPanel panel(doz::catalogue::BuildGenericCardCaps(static_cast<int>(state.range(0))), 0,
                               nullptr);
         panel.show();
-        QCoreApplication::processEvents();
-        AiPage& ai = *panel.TabSheet_Ai;
-        const double idle = busyShareWhilePumping(2000);
-        ai.Edit_AiSampRate->setText(QString::number(state.range(1)));
-        const std::uint64_t framesBefore = ai.AdvGraph1->framesPainted();
-        ai.Btn_AiStart->click();
-        if (!ai.AiTask) {
-            state.SkipWithError("start refused");
+        if (!measureAcquisition(state, {panel.TabSheet_Ai}, static_cast<long>(state.range(1)), 5000))
             return;
-        }
-        const double busy = busyShareWhilePumping(kMilliseconds);
-        const double seconds = kMilliseconds / 1000.0;
-        const QString readout = ai.Label_AiReadout->text();
-        ai.Btn_AiStop->click();
-        state.counters["frames_per_s"] =
-            static_cast<double>(ai.AdvGraph1->framesPainted() - framesBefore) / seconds;
-        state.counters["ui_busy_share"] = busy;
-        state.counters["idle_busy_share"] = idle;
-        state.counters["overruns"] =
-            readout.contains("overruns") ? readout.section("overruns ", 1).toDouble() : 0.0;
         panel.close();
     }
 }
@@ -133,9 +112,5 @@ BENCHMARK(BM_PanelAcquisition)
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return doz::testpanels::bench::runPanelBenchmarks(argc, argv);
 }
