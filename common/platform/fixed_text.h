@@ -16,7 +16,9 @@ template <std::size_t N> bool copyTruncated(char (&dst)[N], std::string_view src
     static_assert(N >= 1, "a fixed text field needs room for its terminator");
     const std::string_view text = src.substr(0, src.find('\0'));
     const std::size_t length = utf8PrefixLength(text, N - 1);
-    std::memcpy(dst, text.data(), length);
+    // An empty view may have no data at all, which memcpy must never be handed.
+    if (length > 0)
+        std::memcpy(dst, text.data(), length);
     std::memset(dst + length, 0, N - length);
     return length < src.size();
 }

@@ -65,6 +65,11 @@ TEST(FixedText, CopyTruncatedIntoRecordFields) {
 
     EXPECT_TRUE(copyTruncated(name, std::string_view("ab\0cd", 5)));
     EXPECT_STREQ(name, "ab");
+
+    // A default view has no data pointer; the field is cleared (the sanitizer run checks that
+    // no null pointer reaches the copy).
+    EXPECT_FALSE(copyTruncated(name, std::string_view()));
+    EXPECT_TRUE(std::all_of(std::begin(name), std::end(name), [](char c) { return c == '\0'; }));
 }
 
 TEST(Utf8, ValidityFollowsTheEncodingRules) {
