@@ -103,7 +103,12 @@ TEST(PanelSoak, PatternInputAt20MSPerSecondAndAMillisecondTimerWhileSwitchingPag
         ++cycles;
     }
     EXPECT_GE(cycles, 3);
-    EXPECT_GT(di.AdvDigitalGraph1->framesPainted(), 0u);
+    // A short cycle may end before a block is drawn (a sanitizer build is slow to make a block at
+    // this rate), so the last start runs until the graph has shown one; closing then ends it.
+    d260->PageControl1->setCurrentWidget(&di);
+    di.Btn_Start->click();
+    ASSERT_TRUE(di.running());
+    EXPECT_TRUE(pumpUntil([&] { return di.AdvDigitalGraph1->framesPainted() > 0; }));
     d260->close();
     t310->close();
     EXPECT_EQ(live.count(), 0);
