@@ -1,9 +1,7 @@
 #include "viruveza/wizard/ao_config_model.h"
 
-#include "golden_files.h"
-#include "tests/support/files.h"
+#include "page_model_checks.h"
 #include "viruveza/generators/card_tables.h"
-#include "viruveza/generators/code_generator.h"
 #include "viruveza/wizard/card_choices.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +12,12 @@ namespace doz::wizard {
 namespace {
 
 namespace classic = generators::classic_card;
+using pagetest::finishPage;
+using pagetest::golden;
+
+std::string classicText(const generators::DeviceSetup& record) {
+    return pagetest::generated(record, generators::CardLine::Classic);
+}
 
 constexpr int kPciA120 = 0;
 constexpr int kPciA130 = 1;
@@ -48,27 +52,10 @@ void expectSameRecord(const generators::DeviceSetup& actual, const generators::D
     EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << "another field differs";
 }
 
-std::string generated(generators::DeviceSetup record) {
-    generators::CodeGenerator generator(record);
-    std::string text;
-    EXPECT_TRUE(generator.build(generators::CardLine::Classic, text).ok());
-    return text;
-}
-
-std::string golden(const std::string& name) {
-    return test::ReadFile(generators::testing::GoldenTextPath(name));
-}
-
 AoConfigModel enteredPage(int cardIndex) {
     AoConfigModel page;
     page.enter({kClassicLine, cardIndex, kAnalogOutput, true});
     return page;
-}
-
-void finishPage(AoConfigModel& page) {
-    const FinishStep step = page.finish();
-    ASSERT_EQ(step.kind, FinishStep::Kind::Proceed) << step.message.value_or("");
-    page.complete();
 }
 
 TEST(AoConfigModel, A120CurrentOutputIsWrittenAsEntered) {
@@ -90,7 +77,7 @@ TEST(AoConfigModel, A120CurrentOutputIsWrittenAsEntered) {
     finishPage(page);
 
     expectSameRecord(page.record(), expectedRecord(classic::A120A, 1, 7, 2, 20.0, 10.0F));
-    EXPECT_EQ(generated(page.record()), golden("ao-a120a-current-4-20ma"));
+    EXPECT_EQ(classicText(page.record()), golden("ao-a120a-current-4-20ma"));
 }
 
 TEST(AoConfigModel, SubTypesChooseTheCardTypeAndTheOutputList) {
@@ -129,7 +116,7 @@ TEST(AoConfigModel, M610BipolarNegativeOutput) {
     page.setOutputValue("-10");
     finishPage(page);
     expectSameRecord(page.record(), expectedRecord(classic::M610HR, 0, 1, 1, -10.0, 10.0F));
-    EXPECT_EQ(generated(page.record()), golden("ao-m610hr-bipolar"));
+    EXPECT_EQ(classicText(page.record()), golden("ao-m610hr-bipolar"));
 }
 
 TEST(AoConfigModel, EditsCheckWhileTyping) {

@@ -1,9 +1,7 @@
 #include "viruveza/wizard/dio_config_model.h"
 
-#include "golden_files.h"
-#include "tests/support/files.h"
+#include "page_model_checks.h"
 #include "viruveza/generators/card_tables.h"
-#include "viruveza/generators/code_generator.h"
 #include "viruveza/wizard/card_choices.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +15,8 @@ namespace {
 namespace classic = generators::classic_card;
 namespace e400 = generators::e400_card;
 using Model = DioConfigModel;
+using pagetest::finishPage;
+using pagetest::golden;
 
 // Classic card type indexes and operations.
 constexpr int kPciD210 = 2;
@@ -83,29 +83,15 @@ void expectSameRecord(const generators::DeviceSetup& actual, const generators::D
     EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << "another field differs";
 }
 
-std::string generated(generators::DeviceSetup record, int line) {
-    generators::CodeGenerator generator(record);
-    std::string text;
-    EXPECT_TRUE(
-        generator.build(line == kE400Line ? generators::CardLine::E400 : generators::CardLine::Classic, text)
-            .ok());
-    return text;
-}
-
-std::string golden(const std::string& name) {
-    return test::ReadFile(generators::testing::GoldenTextPath(name));
+std::string generated(const generators::DeviceSetup& record, int line) {
+    return pagetest::generated(record, line == kE400Line ? generators::CardLine::E400
+                                                         : generators::CardLine::Classic);
 }
 
 Model enteredPage(int line, int cardIndex, std::uint16_t operation) {
     Model page;
     page.enter({line, cardIndex, operation, true});
     return page;
-}
-
-void finishPage(Model& page) {
-    const FinishStep step = page.finish();
-    ASSERT_EQ(step.kind, FinishStep::Kind::Proceed) << step.message.value_or("");
-    page.complete();
 }
 
 std::vector<std::string_view> entries(std::span<const std::string_view> list) {

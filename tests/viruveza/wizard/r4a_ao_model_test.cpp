@@ -1,9 +1,7 @@
 #include "viruveza/wizard/r4a_ao_model.h"
 
-#include "golden_files.h"
-#include "tests/support/files.h"
+#include "page_model_checks.h"
 #include "viruveza/generators/card_tables.h"
-#include "viruveza/generators/code_generator.h"
 #include "viruveza/wizard/card_choices.h"
 #include "viruveza/wizard/e400_cards.h"
 
@@ -15,6 +13,12 @@ namespace doz::wizard {
 namespace {
 
 namespace card = generators::e400_card;
+using pagetest::finishPage;
+using pagetest::golden;
+
+std::string e400Text(const generators::DeviceSetup& record) {
+    return pagetest::generated(record, generators::CardLine::E400);
+}
 
 constexpr std::uint16_t kAnalogOutput = 2;
 constexpr int kDaqE435 = 5;
@@ -23,23 +27,6 @@ R4aAoModel enteredPage(int cardIndex) {
     R4aAoModel page;
     page.enter({kE400Line, cardIndex, kAnalogOutput, true});
     return page;
-}
-
-void finishPage(R4aAoModel& page) {
-    const FinishStep step = page.finish();
-    ASSERT_EQ(step.kind, FinishStep::Kind::Proceed) << step.message.value_or("");
-    page.complete();
-}
-
-std::string generated(generators::DeviceSetup record) {
-    generators::CodeGenerator generator(record);
-    std::string text;
-    EXPECT_TRUE(generator.build(generators::CardLine::E400, text).ok());
-    return text;
-}
-
-std::string golden(const std::string& name) {
-    return test::ReadFile(generators::testing::GoldenTextPath(name));
 }
 
 TEST(R4aAoModel, E465MultiChannelOutputThroughTheDaDialog) {
@@ -71,7 +58,7 @@ TEST(R4aAoModel, E465MultiChannelOutputThroughTheDaDialog) {
     expected.aoChannels[5].enabled = 1;
     expected.aoChannels[5].voltage = -2.25;
     EXPECT_EQ(std::memcmp(&page.record(), &expected, sizeof expected), 0);
-    EXPECT_EQ(generated(page.record()), golden("e400-ao-e465-channels-2-5"));
+    EXPECT_EQ(e400Text(page.record()), golden("e400-ao-e465-channels-2-5"));
 }
 
 TEST(R4aAoModel, SingleChannelOutputOnTheE435) {
@@ -141,7 +128,7 @@ TEST(R4aAoModel, AnotherCardStartsOverInSingleChannelMode) {
     EXPECT_EQ(page.record().channelCount, 1);
     EXPECT_EQ(page.record().channel, 0);
     EXPECT_EQ(page.record().cardNumber, 0);
-    EXPECT_FALSE(generated(page.record()).empty());
+    EXPECT_FALSE(e400Text(page.record()).empty());
 }
 
 TEST(R4aAoModel, PromptsKeepThePageAndCardIndexIsClamped) {
