@@ -48,26 +48,16 @@ bool AnalogRelay::take(Radezuvi_Handle task, std::int32_t eventId, const void* r
         feed_->PlotGraphs(samples, 1, 1);
     const auto [low, high] = extremesOf(samples);
 
-    std::lock_guard lock(mutex_);
-    if (newest_.task != task)
-        newest_ = AnalogBlockSummary{task};
-    newest_.samples = samples.size();
-    newest_.minimum = low;
-    newest_.maximum = high;
-    ++newest_.blocks;
-    if (eventId == RADEZUVI_EVENT_DATA_OVERRUN)
-        ++newest_.overruns;
+    newest_.record(task, eventId, [&](AnalogBlockSummary& summary) {
+        summary.samples = samples.size();
+        summary.minimum = low;
+        summary.maximum = high;
+    });
     return true;
 }
 
 void AnalogRelay::deliver(Radezuvi_Handle task) {
-    AnalogBlockSummary summary;
-    {
-        std::lock_guard lock(mutex_);
-        summary = newest_;
-    }
-    if (summary.task == task && onSummary_)
-        onSummary_(summary);
+    newest_.deliver(task, onSummary_);
 }
 
 } // namespace doz::testpanels

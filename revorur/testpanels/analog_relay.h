@@ -3,6 +3,7 @@
 // during the callback) and a short summary of it to the user-interface thread.
 
 #include "revorur/testpanels/callback_relay.h"
+#include "revorur/testpanels/newest_summary.h"
 
 #include "maker/controls/graph_feed.h"
 
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace doz::testpanels {
 
@@ -42,8 +42,7 @@ protected:
 private:
     std::shared_ptr<controls::AnalogFeed> feed_;
     std::function<void(const AnalogBlockSummary&)> onSummary_;
-    std::mutex mutex_;
-    AnalogBlockSummary newest_;
+    NewestSummary<AnalogBlockSummary> newest_;
 };
 
 } // namespace doz::testpanels

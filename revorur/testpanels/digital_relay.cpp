@@ -24,25 +24,15 @@ bool DigitalRelay::take(Radezuvi_Handle task, std::int32_t eventId, const void* 
         feed_->PlotDigitalGraphs({block.data, block.sampleCount},
                                  static_cast<std::int16_t>(block.sampleWidth));
 
-    std::lock_guard lock(mutex_);
-    if (newest_.task != task)
-        newest_ = DigitalBlockSummary{task};
-    newest_.samples = block.sampleCount;
-    newest_.width = block.sampleWidth;
-    ++newest_.blocks;
-    if (eventId == RADEZUVI_EVENT_DATA_OVERRUN)
-        ++newest_.overruns;
+    newest_.record(task, eventId, [&](DigitalBlockSummary& summary) {
+        summary.samples = block.sampleCount;
+        summary.width = block.sampleWidth;
+    });
     return true;
 }
 
 void DigitalRelay::deliver(Radezuvi_Handle task) {
-    DigitalBlockSummary summary;
-    {
-        std::lock_guard lock(mutex_);
-        summary = newest_;
-    }
-    if (summary.task == task && onSummary_)
-        onSummary_(summary);
+    newest_.deliver(task, onSummary_);
 }
 
 } // namespace doz::testpanels

@@ -4,6 +4,7 @@
 // user-interface thread.
 
 #include "revorur/testpanels/callback_relay.h"
+#include "revorur/testpanels/newest_summary.h"
 
 #include "maker/controls/graph_feed.h"
 
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace doz::testpanels {
 
@@ -42,8 +42,7 @@ protected:
 private:
     std::shared_ptr<controls::DigitalFeed> feed_;
     std::function<void(const DigitalBlockSummary&)> onSummary_;
-    std::mutex mutex_;
-    DigitalBlockSummary newest_;
+    NewestSummary<DigitalBlockSummary> newest_;
 };
 
 } // namespace doz::testpanels
