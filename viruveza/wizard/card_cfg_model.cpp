@@ -1,6 +1,7 @@
 #include "viruveza/wizard/card_cfg_model.h"
 
 #include "common/platform/fixed_text.h"
+#include "viruveza/wizard/dialog_numbers.h"
 #include "viruveza/wizard/edit_rules.h"
 
 #include <algorithm>
@@ -30,13 +31,9 @@ constexpr std::uint32_t kM650TimeBase = 24000000;
 constexpr std::uint32_t kS720Clock = 20000000;
 constexpr std::uint32_t kM610ExternalRate = 100000;
 constexpr std::uint16_t kDifferential = 2;
-constexpr std::size_t kFileNameBytes = sizeof(generators::DeviceSetup::fileName) - 1;
 
 constexpr const char* kRateChangedMessage = "Sampling rate had been modified with channel number.";
 constexpr const char* kChannelModeMessage = "Channel Mode changed!! Channel number is invalid.";
-constexpr const char* kNoFileNameMessage = "You must assign the File Name!";
-constexpr const char* kFileNameTooLongMessage =
-    "The data file name is longer than 255 bytes. Choose a shorter name or location.";
 constexpr const char* kMemoryQuestion =
     "The available system memory smaller than required, the data acquisition MIGHT be disturbed "
     "by system swapping.\n\t\t\t\t Do you continue ?";
@@ -732,14 +729,14 @@ FinishStep CardCfgModel::finish() {
     }
     if (destination_ == 1 && dataFile_.empty()) {
         step.kind = FinishStep::Kind::Stay;
-        step.message = kNoFileNameMessage;
+        step.message = std::string(kNoFileNameMessage);
         step.focus = fieldId(CfgField::DataFile);
         return step;
     }
     // The record holds 255 bytes of name: a longer one would name another file.
     if (destination_ == 1 && dataFile_.size() > kFileNameBytes) {
         step.kind = FinishStep::Kind::Stay;
-        step.message = kFileNameTooLongMessage;
+        step.message = std::string(kFileNameTooLongMessage);
         step.focus = fieldId(CfgField::DataFile);
         return step;
     }

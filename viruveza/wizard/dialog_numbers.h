@@ -2,6 +2,9 @@
 // How the pages read a number edit when they take their dialog values: the whole text must be
 // a number (blanks around it allowed), otherwise the user is prompted and the value stays.
 
+#include "viruveza/generators/device_setup.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +15,14 @@ namespace doz::wizard {
 inline constexpr std::string_view kEnterInteger = "Please enter an integer.";
 inline constexpr std::string_view kEnterNumber = "Please enter a number.";
 inline constexpr std::string_view kEnterPositiveInteger = "Please enter a positive integer.";
+
+// The data file of a continuous acquisition: it must be named, and the record holds 255 bytes
+// of name (a longer one would be cut and name another file).
+inline constexpr std::string_view kNoFileNameMessage = "You must assign the File Name!";
+inline constexpr std::string_view kFileNameTooLongMessage =
+    "The data file name is longer than 255 bytes. Choose a shorter name or location.";
+inline constexpr std::size_t kFileNameBytes = 255;
+static_assert(kFileNameBytes + 1 == sizeof(generators::DeviceSetup::fileName));
 
 // An optional sign and digits, clamped to 64 bits; nothing for any other text.
 std::optional<std::int64_t> wholeInteger(std::string_view text);

@@ -5,6 +5,8 @@
 #include "viruveza/wizard/wiz_dio_config.h"
 #include "viruveza/wizard/wiz_plain_page.h"
 #include "viruveza/wizard/wiz_r4a_ao.h"
+#include "viruveza/wizard/wiz_r4a_card_cfg.h"
+#include "viruveza/wizard/wiz_waveform_config.h"
 #include "viruveza/wizard/wizard_routes.h"
 
 namespace doz::wizard {
@@ -17,8 +19,12 @@ CWizParameterPage* createParameterPage(int index, CMainWizard& sheet) {
         return new CWizAOConfig(sheet);
     case kDioConfigPage:
         return new CWizDIOConfig(sheet);
+    case kR4aCardCfgPage:
+        return new CWizR4aCardCfg(sheet);
     case kR4aAoPage:
         return new CWizR4aAO(sheet);
+    case kWaveformPage:
+        return new CWizWaveformConfig(sheet);
     default:
         return new CWizPlainPage(index, sheet);
     }
