@@ -70,4 +70,11 @@ CheckedValue<float> checkedTriggerLevel(std::string_view text, float current, fl
     return {typed, false, std::nullopt};
 }
 
+CheckedLevel checkedE400Level(std::string_view text, float current, float lower, float upper, bool typing) {
+    if (typing && (text.empty() || text == "-"))
+        return {{current, false, std::nullopt}, false};
+    const CheckedValue<float> checked = checkedTriggerLevel(text, current, lower, upper);
+    return {checked, checked.corrected && isLevelText(text)};
+}
+
 } // namespace doz::cardpages

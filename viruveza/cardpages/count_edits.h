@@ -20,6 +20,8 @@ struct CountRule {
 inline constexpr CountRule kCountRule{65535, 6};
 inline constexpr CountRule kM650CountRule{65535, 6, true};
 inline constexpr CountRule kBurstNumberRule{16, 3};
+// The E400 trigger counts: 0 becomes 1 and above 65535 becomes 65535.
+inline constexpr CountRule kE400CountRule{65535, 6, true};
 
 // The checked value of an edit's text: `corrected` beeps; `shownText` is what the edit shows
 // afterwards when it differs from what was typed.
@@ -48,5 +50,13 @@ bool scanIntervalAllowsOk(std::string_view text, std::uint32_t lowerBound);
 // gives back `current`; a level outside [lower, upper] becomes that bound; both beep and show
 // the level with three decimals.
 CheckedValue<float> checkedTriggerLevel(std::string_view text, float current, float lower, float upper);
+
+// An E400 trigger level: as the S720 level, except that while it is typed (`typing`) an empty
+// text or a lone "-" waits for the number and keeps `current`. `selectsText` marks a level cut
+// to a bound, whose edit takes the caret back with its text selected.
+struct CheckedLevel : CheckedValue<float> {
+    bool selectsText = false;
+};
+CheckedLevel checkedE400Level(std::string_view text, float current, float lower, float upper, bool typing);
 
 } // namespace doz::cardpages
