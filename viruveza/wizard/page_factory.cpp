@@ -3,7 +3,6 @@
 #include "viruveza/wizard/wiz_ao_config.h"
 #include "viruveza/wizard/wiz_card_cfg.h"
 #include "viruveza/wizard/wiz_dio_config.h"
-#include "viruveza/wizard/wiz_plain_page.h"
 #include "viruveza/wizard/wiz_r4a_ao.h"
 #include "viruveza/wizard/wiz_r4a_card_cfg.h"
 #include "viruveza/wizard/wiz_waveform_config.h"
@@ -25,9 +24,9 @@ CWizParameterPage* createParameterPage(int index, CMainWizard& sheet) {
         return new CWizR4aAO(sheet);
     case kWaveformPage:
         return new CWizWaveformConfig(sheet);
-    default:
-        return new CWizPlainPage(index, sheet);
     }
+    // Position 0, the Code Generator page, belongs to the sheet itself.
+    return nullptr;
 }
 
 } // namespace doz::wizard

@@ -1,6 +1,6 @@
 #pragma once
-// Which page class fills each parameter position of the sheet. A page that is built joins
-// by its line in page_factory.cpp; positions without one get the plain page.
+// Which page class fills each parameter position of the sheet: one line per page in
+// page_factory.cpp.
 
 namespace doz::wizard {
 

@@ -6,11 +6,16 @@
 #include "viruveza/frame/test_view.h"
 #include "viruveza/frame/viruveza_doc.h"
 #include "viruveza/generators/code_generator.h"
+#include "viruveza/wizard/da_channel_dlg.h"
+#include "viruveza/wizard/wiz_r4a_ao.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 namespace doz::frame::testing {
@@ -102,8 +107,20 @@ TEST_F(FrameTest, FailedGenerationIsReportedAndOpensNoWindow) {
     CViruvezaApp& app = startApp();
     test::WriteFile(folder().file("Wave.txt"), "old text of mine\n");
     dialogs_.confirmAnswers = {true}; // replace the existing file
-    // DAQE465 with the waveform operation: the plain page enables no channel, so nothing is written.
-    EXPECT_EQ(newCodeSource({"Wave", folder().path(), 1, 11, 3}), nullptr);
+    // DAQE420 analog output with every channel disabled in the DA dialog: the writer declines.
+    const auto disableEveryChannel = [this](wizard::CMainWizard& sheet) {
+        auto* page = dynamic_cast<wizard::CWizR4aAO*>(sheet.currentPage());
+        ASSERT_NE(page, nullptr);
+        page->Rad_MultiChannels->click();
+        dialogs_.modalScripts.push_back([](QDialog* shown) {
+            auto* dialog = dynamic_cast<wizard::CDaChannelDlg*>(shown);
+            dialog->Cmb_Enable->setCurrentIndex(0);
+            dialog->Btn_OK->click();
+            return dialog->result();
+        });
+        page->Btn_ChannelsSetting->click();
+    };
+    EXPECT_EQ(newCodeSource({"Wave", folder().path(), 1, 2, 2}, disableEveryChannel), nullptr);
     EXPECT_TRUE(app.codeSources().empty());
     EXPECT_TRUE(app.mainFrame().mdiArea->subWindowList().isEmpty());
     EXPECT_EQ(test::ReadFile(folder().file("Wave.txt")), "old text of mine\n");

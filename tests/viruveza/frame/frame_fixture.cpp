@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,8 +38,8 @@ CViruvezaApp& FrameTest::startApp(std::vector<std::string> arguments) {
     return *app_;
 }
 
-void FrameTest::scriptWizard(const WizardAnswers& answers) {
-    dialogs_.modalScripts.push_back([answers](QDialog* dialog) {
+void FrameTest::scriptWizard(const WizardAnswers& answers, PageChoices onPage) {
+    dialogs_.modalScripts.push_back([answers, onPage](QDialog* dialog) {
         auto* sheet = qobject_cast<wizard::CMainWizard*>(dialog);
         if (!sheet)
             return int(QDialog::Rejected);
@@ -53,14 +55,16 @@ void FrameTest::scriptWizard(const WizardAnswers& answers) {
             sheet->reject();
             return sheet->result();
         }
+        if (onPage)
+            onPage(*sheet);
         sheet->button(QWizard::FinishButton)->click();
         return sheet->result();
     });
 }
 
-CViruvezaDoc* FrameTest::newCodeSource(const WizardAnswers& answers) {
+CViruvezaDoc* FrameTest::newCodeSource(const WizardAnswers& answers, PageChoices onPage) {
     const std::size_t before = app_->codeSources().size();
-    scriptWizard(answers);
+    scriptWizard(answers, std::move(onPage));
     app_->OnFileNew();
     flush();
     return app_->codeSources().size() > before ? app_->codeSources().back() : nullptr;

@@ -6,12 +6,14 @@
 #include "tests/support/temp_registry.h"
 #include "viruveza/frame/print_service.h"
 #include "viruveza/frame/viruveza_app.h"
+#include "viruveza/wizard/main_wizard.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,9 @@ struct WizardAnswers {
     int operationRow = 0;
 };
 
+// What the user does on the parameter page before Finish.
+using PageChoices = std::function<void(wizard::CMainWizard&)>;
+
 class FrameTest : public doz::test::RegistryTest {
 protected:
     void SetUp() override;
@@ -49,9 +54,9 @@ protected:
     // The application started as the program starts it, with the wizard cancelled.
     CViruvezaApp& startApp(std::vector<std::string> arguments = {"Ruzidavidez"});
     // Queues a wizard run that enters `answers` and presses Next, then Finish.
-    void scriptWizard(const WizardAnswers& answers);
+    void scriptWizard(const WizardAnswers& answers, PageChoices onPage = {});
     // Runs File New with `answers`.
-    CViruvezaDoc* newCodeSource(const WizardAnswers& answers);
+    CViruvezaDoc* newCodeSource(const WizardAnswers& answers, PageChoices onPage = {});
     // Lets queued messages and deferred deletes run.
     static void flush();
     QStringList messageLines() const;

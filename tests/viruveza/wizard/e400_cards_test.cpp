@@ -2,7 +2,6 @@
 
 #include "viruveza/generators/card_tables.h"
 #include "viruveza/wizard/card_choices.h"
-#include "viruveza/wizard/plain_page_model.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +50,6 @@ TEST(E400Cards, OneRowForEveryEntryOfTheCardList) {
     for (int index = 0; index < kE400CardCount; ++index) {
         const std::optional<E400Card> row = e400Card(index);
         ASSERT_TRUE(row);
-        // The plain page finishes with the same card type as the table.
-        EXPECT_EQ(defaultCardType(kE400Line, index), row->cardType) << index;
         EXPECT_NE(generators::E400AoTableSize(row->cardType), 0u) << index;
     }
 }

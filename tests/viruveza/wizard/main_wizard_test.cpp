@@ -3,9 +3,11 @@
 #include "common/ui/testing/scripted_dialogs.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
+#include "viruveza/wizard/card_choices.h"
 #include "viruveza/wizard/wiz_data_src.h"
 #include "viruveza/wizard/wiz_parameter_page.h"
 #include "viruveza/wizard/wizard_pictures.h"
+#include "viruveza/wizard/wizard_routes.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,30 @@ TEST_F(MainWizardTest, SevenPagesWithTheirTitles) {
         EXPECT_EQ(sheet_->page(i)->title(), titles[i]);
     EXPECT_FALSE(sheet_->page(0)->pixmap(QWizard::WatermarkPixmap).isNull());
     EXPECT_FALSE(sheet_->pixmap(QWizard::LogoPixmap).isNull());
+}
+
+TEST_F(MainWizardTest, EveryRouteReachesThePageItsOperationNeeds) {
+    CWizDataSrc& page = start();
+    for (int line : {kClassicLine, kE400Line}) {
+        for (int card = 0; card < static_cast<int>(cardNames(line).size()); ++card) {
+            const auto operations = operationChoices(line, card);
+            for (int row = 0; row < static_cast<int>(operations.size()); ++row) {
+                choose(page, "Code", dir_.path(), line, card, row);
+                sheet_->next();
+                const int id = sheet_->currentId();
+                const std::string route = std::to_string(line) + "/" + std::to_string(card) + "/" +
+                                          std::string(operations[static_cast<std::size_t>(row)].name);
+                EXPECT_EQ(id, parameterPageFor(line, operations[static_cast<std::size_t>(row)].code, card))
+                    << route;
+                // The page in that position is the page class of its slot, never a stand-in.
+                const PageSlot& slot = pageSlots()[static_cast<std::size_t>(id)];
+                EXPECT_EQ(sheet_->currentPage()->metaObject()->className(),
+                          "doz::wizard::" + std::string(slot.className))
+                    << route;
+                sheet_->back();
+            }
+        }
+    }
 }
 
 TEST_F(MainWizardTest, FirstDisplayAndThePresetLine) {
