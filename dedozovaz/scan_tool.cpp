@@ -1,5 +1,6 @@
 #include "dedozovaz/scan_tool.h"
 
+#include "common/platform/cli_options.h"
 #include "dedozovaz/dedozovaz.h"
 #include "dedozovaz/model_ids.h"
 #include "dedozovaz/pci_access.h"
@@ -13,10 +14,13 @@
 namespace dedozovaz {
 namespace {
 
-constexpr std::string_view Usage = "usage: dedozovaz-scan [--json | --id-table]\n"
-                                   "  (no option)  one line per card: seq, family, type, card, name\n"
-                                   "  --json       the cards as a JSON array\n"
-                                   "  --id-table   the PCI IDs the scan recognises the maker's models by\n";
+constexpr doz::platform::CliTool Tool{"dedozovaz-scan",
+                                      "usage: dedozovaz-scan [--json | --id-table]\n"
+                                      "       dedozovaz-scan --help | --version\n"
+                                      "  (no option)  one line per card: seq, family, type, card, name\n"
+                                      "  --json       the cards as a JSON array\n"
+                                      "  --id-table   the PCI IDs the scan recognises the maker's models by\n"
+                                      "exit codes: 0 listed, 2 a wrong command line\n"};
 
 std::string hexId(std::uint16_t id) {
     std::array<char, 8> text{};
@@ -85,7 +89,7 @@ void reportSimulatedBusProblems(std::ostream& err) {
             << '\n';
 }
 
-enum class Mode { Plain, Json, IdTable, Help };
+enum class Mode { Plain, Json, IdTable };
 
 std::optional<Mode> modeOf(std::span<const std::string_view> args) {
     if (args.empty())
@@ -96,23 +100,18 @@ std::optional<Mode> modeOf(std::span<const std::string_view> args) {
         return Mode::Json;
     if (args[0] == "--id-table")
         return Mode::IdTable;
-    if (args[0] == "--help" || args[0] == "-h")
-        return Mode::Help;
     return std::nullopt;
 }
 
 } // namespace
 
 int runScanTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 1)
+        if (const std::optional<int> answered = doz::platform::answerIfCliRequest(Tool, args[0], out))
+            return *answered;
     const std::optional<Mode> mode = modeOf(args);
-    if (!mode) {
-        err << Usage;
-        return 2;
-    }
-    if (*mode == Mode::Help) {
-        out << Usage;
-        return 0;
-    }
+    if (!mode)
+        return doz::platform::reportUsageError(Tool, err);
     if (*mode == Mode::IdTable) {
         printIdTable(out);
         return 0;

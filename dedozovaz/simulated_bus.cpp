@@ -2,6 +2,7 @@
 
 #include "dedozovaz/card_switches.h"
 #include "dedozovaz/hex_text.h"
+#include "dedozovaz/trace.h"
 
 #include <fstream>
 #include <sstream>
@@ -152,8 +153,12 @@ std::uint32_t SimulatedBus::readPort(std::uint32_t port) {
 
 std::unique_ptr<PciAccess> openSimulatedBus(const std::filesystem::path& file) {
     const std::optional<SimBusDescription> bus = readSimulatedBus(file);
-    if (!bus)
+    const std::string where = "simulated bus " + file.string();
+    if (!bus) {
+        trace(where + ": cannot be read; no scan");
         return nullptr;
+    }
+    trace(where + ": " + std::to_string(bus->devices.size()) + " devices");
     return std::make_unique<SimulatedBus>(bus->devices);
 }
 

@@ -1,8 +1,11 @@
 #include "dedozovaz/sysfs_access.h"
 
 #include "dedozovaz/hex_text.h"
+#include "dedozovaz/trace.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
@@ -58,6 +61,11 @@ SysfsAccess::SysfsAccess(const std::filesystem::path& devicesDir, std::filesyste
         if (const auto slot = domainZeroSlot(entry->path().filename().native()))
             configFiles_.emplace(slot->key(), entry->path() / "config");
     }
+    const std::string where = "PCI configuration from " + devicesDir.string();
+    if (error)
+        trace(where + ": cannot list (" + error.message() + "); the bus reads as empty");
+    else
+        trace(where + ": " + std::to_string(configFiles_.size()) + " devices in domain 0");
 }
 
 SysfsAccess::~SysfsAccess() {
@@ -77,8 +85,14 @@ std::uint32_t SysfsAccess::readConfig(PciSlot slot, std::uint8_t offset) {
 
 // /dev/port reads the four bytes one port after the other.
 std::uint32_t SysfsAccess::readPort(std::uint32_t port) {
-    if (!portFd_)
+    if (!portFd_) {
         portFd_ = ::open(portFile_.c_str(), O_RDONLY | O_CLOEXEC);
+        const int openError = errno;
+        const std::string where = "I/O ports through " + portFile_.string();
+        trace(*portFd_ >= 0
+                  ? where + ": opened"
+                  : where + ": cannot open (" + std::strerror(openError) + "); switch registers read 0");
+    }
     std::array<unsigned char, 4> bytes{};
     if (*portFd_ < 0 || ::pread(*portFd_, bytes.data(), bytes.size(), static_cast<off_t>(port)) != 4)
         return 0;

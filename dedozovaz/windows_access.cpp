@@ -1,12 +1,20 @@
 // Windows access through the maker's digital I/O driver.
 #include "dedozovaz/config_address.h"
+#include "dedozovaz/driver_choice.h"
 #include "dedozovaz/pci_access.h"
+#include "dedozovaz/trace.h"
 
 #include <intrin.h>
 #include <windows.h>
 
 namespace dedozovaz {
 namespace {
+
+#if defined(_WIN64)
+constexpr bool SixtyFourBitBuild = true;
+#else
+constexpr bool SixtyFourBitBuild = false;
+#endif
 
 constexpr DWORD ReadPortRequest = 0x223400;  // device type 0x22, function 0xD00, buffered
 constexpr DWORD WritePortRequest = 0x223404; // device type 0x22, function 0xD01, buffered
@@ -86,37 +94,46 @@ private:
     DriverHandle driver_;
 };
 
-bool isNtPlatform() {
-    OSVERSIONINFOA version{};
-    version.dwOSVersionInfoSize = sizeof version;
-    return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
+class SystemFacts : public WindowsFacts {
+public:
+    bool ntFamily() override {
+        OSVERSIONINFOA version{};
+        version.dwOSVersionInfoSize = sizeof version;
+        return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
+    }
 
-// A 32-bit process on 64-bit Windows; looked up at run time since old systems lack the call.
-bool runsUnderWow64() {
-    using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, PBOOL);
-    const HMODULE kernel = GetModuleHandleA("kernel32");
-    if (kernel == nullptr)
-        return false;
-    const auto isWow64Process =
-        reinterpret_cast<IsWow64ProcessFn>(reinterpret_cast<void*>(GetProcAddress(kernel, "IsWow64Process")));
-    BOOL wow64 = FALSE;
-    return isWow64Process != nullptr && isWow64Process(GetCurrentProcess(), &wow64) && wow64;
-}
+    // Looked up at run time since old systems lack the call.
+    bool wow64() override {
+        using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, PBOOL);
+        const HMODULE kernel = GetModuleHandleA("kernel32");
+        if (kernel == nullptr)
+            return false;
+        const auto isWow64Process = reinterpret_cast<IsWow64ProcessFn>(
+            reinterpret_cast<void*>(GetProcAddress(kernel, "IsWow64Process")));
+        BOOL wow64 = FALSE;
+        return isWow64Process != nullptr && isWow64Process(GetCurrentProcess(), &wow64) && wow64;
+    }
+};
 
 } // namespace
 
 std::unique_ptr<PciAccess> openPlatformAccess() {
-    if (!isNtPlatform())
+    SystemFacts facts;
+    const WindowsKind kind = windowsKindOf(SixtyFourBitBuild, facts);
+    const DriverChoice& choice = driverChoiceFor(kind);
+    if (choice.device.empty()) {
+        trace(driverOpenReport(kind, std::nullopt));
         return std::make_unique<DirectPortAccess>(INVALID_HANDLE_VALUE);
-    const bool wow64 = runsUnderWow64();
-    const HANDLE driver = CreateFileA(wow64 ? "\\\\.\\vevadi64" : "\\\\.\\dio", GENERIC_READ, 0, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (driver == INVALID_HANDLE_VALUE)
+    }
+    const std::string device(choice.device);
+    const HANDLE driver =
+        CreateFileA(device.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (driver == INVALID_HANDLE_VALUE) {
+        trace(driverOpenReport(kind, GetLastError()));
         return nullptr;
-    // A 64-bit process runs on 64-bit Windows as surely as a WOW64 one, and may not touch ports itself.
-    constexpr bool sixtyFourBitProcess = sizeof(void*) == 8;
-    if (wow64 || sixtyFourBitProcess)
+    }
+    trace(driverOpenReport(kind, std::nullopt));
+    if (choice.ports == PortPath::DriverRequests)
         return std::make_unique<DriverRequestAccess>(driver);
     return std::make_unique<DirectPortAccess>(driver);
 }

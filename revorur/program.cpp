@@ -4,7 +4,22 @@
 #include "revorur/composition.h"
 #include "revorur/shell/revorur_application.h"
 
+#include <QTimer>
+
 namespace doz::revorur {
+
+namespace {
+
+// REVORUR_QUIT_AFTER_MS=N ends the program N milliseconds after its main window is shown, as if
+// it were closed, so scripts can check that an installed Revorur starts without a display.
+void QuitAfterStartWhenAsked(QApplication& app) {
+    bool isNumber = false;
+    const int delay = qEnvironmentVariableIntValue("REVORUR_QUIT_AFTER_MS", &isNumber);
+    if (isNumber && delay >= 0)
+        QTimer::singleShot(delay, &app, &QCoreApplication::quit);
+}
+
+} // namespace
 
 int RunRevorur(int argc, char** argv) {
     platform::SingleInstanceLock lock("Revorur");
@@ -18,6 +33,7 @@ int RunRevorur(int argc, char** argv) {
         RevorurWindow window;
         window.form.FormCreate(QCoreApplication::applicationFilePath().toStdString());
         window.form.showMaximized();
+        QuitAfterStartWhenAsked(app);
         app.exec();
     } catch (...) {
         shell::ShowCurrentException();

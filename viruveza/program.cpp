@@ -4,8 +4,15 @@
 #include "viruveza/frame/viruveza_app.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <exception>
+
+// The icon's resources are in a static library: registered by hand, since nothing else would
+// keep them in the program.
+static void RegisterIconResource() {
+    Q_INIT_RESOURCE(ruzidavidez);
+}
 
 namespace doz::viruveza {
 
@@ -35,6 +42,8 @@ int RunRuzidavidez(int argc, char** argv) {
     QApplication::setApplicationName("Ruzidavidez");
     QApplication::setApplicationDisplayName("Ruzidavidez");
     QApplication::setOrganizationName("Dozazar");
+    RegisterIconResource();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.dozazar.Ruzidavidez.svg")));
 
     std::vector<std::string> arguments;
     for (const QString& argument : QApplication::arguments())

@@ -1,5 +1,6 @@
 #include "content_rules.h"
 
+#include "common/platform/install_layout.h"
 #include "revorur/devices/catalogue/categories.h"
 
 #include <filesystem>
@@ -80,7 +81,8 @@ std::string AliasDevicePage(const AliasNode& node) {
 std::string ContentPath(std::string_view programFolder, std::string_view page) {
     if (page.empty())
         return {};
-    return (std::filesystem::path(programFolder) / "Content" / page).string();
+    const auto candidates = platform::programDataCandidates(programFolder, "Content");
+    return (platform::firstExisting(candidates).value_or(candidates.front()) / page).string();
 }
 
 } // namespace doz::shell

@@ -31,8 +31,9 @@ struct AliasNode {
 };
 std::string AliasDevicePage(const AliasNode& node);
 
-// Full path of a page in the content folder below the program folder, optionally with an
-// "#anchor"; empty when the page is empty.
+// Full path of a page in the content folder, optionally with an "#anchor"; empty when the page
+// is empty. The folder is the one beside the program when it exists, else the installed one
+// (<prefix>/share/dozazar/Content) when that exists, else the one beside the program.
 std::string ContentPath(std::string_view programFolder, std::string_view page);
 
 } // namespace doz::shell

@@ -2,7 +2,15 @@
 
 #include "common/ui/dialogs.h"
 
+#include <QIcon>
+
 #include <exception>
+
+// The icon's resources are in a static library: registered by hand, since nothing else would
+// keep them in the program.
+static void RegisterIconResource() {
+    Q_INIT_RESOURCE(revorur);
+}
 
 namespace doz::shell {
 
@@ -10,6 +18,8 @@ namespace doz::shell {
 // by the windowing platform ("Revorur V1.52 - Revorur"), and the captions are the forms' own.
 RevorurApplication::RevorurApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Revorur");
+    RegisterIconResource();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/org.dozazar.Revorur.svg")));
 }
 
 bool RevorurApplication::notify(QObject* receiver, QEvent* event) {

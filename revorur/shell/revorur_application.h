@@ -1,6 +1,6 @@
 #pragma once
 // The application object of Revorur: an exception escaping an event handler is shown in the
-// standard exception box and the program goes on.
+// standard exception box and the program goes on. Every window shows the program's icon.
 
 #include <QApplication>
 

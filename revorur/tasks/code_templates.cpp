@@ -1,5 +1,7 @@
 #include "revorur/tasks/code_templates.h"
 
+#include "common/platform/install_layout.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -44,9 +46,11 @@ std::optional<std::filesystem::path> FindTemplate(std::string_view templatePath,
     const std::filesystem::path relative(templatePath);
     if (isRegularFile(relative))
         return relative;
-    const std::filesystem::path beside = programFolder / relative;
-    if (!programFolder.empty() && isRegularFile(beside))
-        return beside;
+    if (programFolder.empty())
+        return std::nullopt;
+    for (const auto& candidate : platform::programDataCandidates(programFolder, relative))
+        if (isRegularFile(candidate))
+            return candidate;
     return std::nullopt;
 }
 

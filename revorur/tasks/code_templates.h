@@ -17,7 +17,8 @@ std::string_view TemplateOfOperation(int operation);
 inline constexpr std::string_view TaskNameLine = "#define TASK_NAME \"DaqTask\"";
 
 // The template file of a relative template path: below the current directory when it is there,
-// else below the program's folder; nullopt when neither holds it.
+// else below the program's folder, else below the installed data folder of the program
+// (<prefix>/share/dozazar); nullopt when none holds it.
 std::optional<std::filesystem::path> FindTemplate(std::string_view templatePath,
                                                   const std::filesystem::path& programFolder);
 

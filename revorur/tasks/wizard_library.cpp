@@ -1,5 +1,7 @@
 #include "revorur/tasks/wizard_library.h"
 
+#include "common/platform/install_layout.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -29,9 +31,9 @@ WizardFunctions LoadWizardLibrary(const std::string& programFolder) {
     static void* library = nullptr;
     const std::lock_guard lock(mutex);
     if (!library) {
-        const std::filesystem::path besideProgram =
-            std::filesystem::path(programFolder).parent_path() / "lib" / WizardLibraryName;
-        library = ::dlopen(besideProgram.c_str(), RTLD_NOW | RTLD_LOCAL);
+        for (const auto& candidate : platform::runtimeLibraryCandidates(programFolder, WizardLibraryName))
+            if (!library)
+                library = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!library)
             library = ::dlopen(WizardLibraryName, RTLD_NOW | RTLD_LOCAL);
     }

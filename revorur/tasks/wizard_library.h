@@ -18,8 +18,9 @@ struct WizardFunctions {
 
 inline constexpr const char* WizardLibraryName = "libradezuviwizard.so";
 
-// Loads the wizard library from "../lib" beside the program, else by name from the library
-// path, once per process. An empty table when neither has it or a function is missing.
+// Loads the wizard library from "../lib" beside the program or the installed library folder,
+// else by name from the library path, once per process. An empty table when neither has it or a function is
+// missing.
 WizardFunctions LoadWizardLibrary(const std::string& programFolder);
 
 } // namespace doz::tasks

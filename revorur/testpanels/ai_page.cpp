@@ -1,5 +1,6 @@
 #include "revorur/testpanels/ai_page.h"
 
+#include "revorur/testpanels/export_key.h"
 #include "revorur/testpanels/list_refill.h"
 #include "revorur/testpanels/number_box.h"
 #include "revorur/testpanels/panel_look.h"
@@ -21,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -79,6 +81,7 @@ AiPage::AiPage(const catalogue::AiCapability& caps, TaskTarget target, AiPageRul
     connect(Cmb_AiRefG, &QComboBox::currentIndexChanged, this, [this] { Cmb_AiRefGChange(); });
     connect(Btn_AiStart, &QPushButton::clicked, this, [this] { Btn_AiStartClick(); });
     connect(Btn_AiStop, &QPushButton::clicked, this, [this] { Btn_AiStopClick(); });
+    connect(Btn_AiExport, &QPushButton::clicked, this, [this] { Btn_AiExportClick(); });
 }
 
 AiPage::~AiPage() {
@@ -113,7 +116,10 @@ void AiPage::buildControls() {
     Btn_AiStart = NewKey(settings, names.start, tr("Start"), KeyRole::Start);
     Btn_AiStop = NewKey(settings, names.stop, tr("Stop"), KeyRole::Stop);
     Btn_AiStop->setEnabled(false);
+    Btn_AiExport = NewExportKey(settings, names.exportKey);
+    Btn_AiExport->setEnabled(false);
     auto* keys = new QHBoxLayout;
+    keys->addWidget(Btn_AiExport);
     keys->addStretch();
     keys->addWidget(Btn_AiStart);
     keys->addWidget(Btn_AiStop);
@@ -213,6 +219,7 @@ void AiPage::showMode() {
     const bool single = SelectedCode(Cmb_AiMode, kContinuousMode) == kSingleValueMode;
     Notebook_00->setCurrentIndex(single ? 1 : 0);
     Edit_AiSampRate->setEnabled(!single && !acquiring_);
+    updateExportKey();
 }
 
 void AiPage::Cmb_AiRefGChange() {
@@ -255,6 +262,8 @@ void AiPage::startContinuous() {
     Radezuvi_EnableSingleChannel(task, channel);
     setRange(task, channel);
     AdvGraph1->clear();
+    acquiredTask_ = task;
+    acquired_ = describe(Cmb_AiChannel->currentText(), {Cmb_AiChannel->currentText().toStdString()}, true);
     const std::int32_t started = Radezuvi_Start(task);
     if (started < 0) {
         // A refused start leaves no task behind.
@@ -316,13 +325,22 @@ void AiPage::readSingleValues() {
     ListView1->clear();
     const QString reference = caps_.referenceCount == 0 ? QString() : Cmb_AiRefG->currentText();
     QList<QTreeWidgetItem*> rows;
+    std::vector<std::string> columns;
     for (int channel = 0; channel < count; ++channel) {
-        auto* row = new QTreeWidgetItem(QStringList{QString::asprintf("AI%d", channel),
-                                                    QString::asprintf("%f", values[channel]), reference});
+        const QString name = QString::asprintf("AI%d", channel);
+        auto* row =
+            new QTreeWidgetItem(QStringList{name, QString::asprintf("%f", values[channel]), reference});
         row->setTextAlignment(1, Qt::AlignCenter);
         rows << row;
+        columns.push_back(name.toStdString());
     }
     ListView1->addTopLevelItems(rows);
+    values.resize(static_cast<std::size_t>(count));
+    readValues_ = std::move(values);
+    const QString channels =
+        count == 1 ? QStringLiteral("AI0") : QStringLiteral("AI0 to AI%1").arg(count - 1);
+    read_ = describe(channels, std::move(columns), false);
+    updateExportKey();
     Label_AiReadout->setText(count == 1 ? tr("1 channel read") : tr("%1 channels read").arg(count));
 }
 
@@ -370,15 +388,70 @@ void AiPage::setAcquiring(bool acquiring) {
 }
 
 void AiPage::showSummary(const AnalogBlockSummary& summary) {
+    shown_ = summary;
     const bool millivolts = std::max(std::abs(summary.minimum), std::abs(summary.maximum)) < 0.1;
     QString line = tr("%1  %2 S/s  %3 pts  min %4  max %5")
                        .arg(Cmb_AiChannel->currentText())
                        .arg(rate_)
                        .arg(summary.samples)
                        .arg(volts(summary.minimum, millivolts), volts(summary.maximum, millivolts));
+    // Blocks lost on the way, on a line of their own and only when some were (none in normal
+    // use): dropped by the engine (overruns), or replaced before the screen showed them.
+    QStringList losses;
     if (summary.overruns > 0)
-        line += tr("  overruns %1").arg(summary.overruns);
+        losses << tr("overruns %1").arg(summary.overruns);
+    if (summary.dropped > 0)
+        losses << tr("blocks dropped %1").arg(summary.dropped);
+    if (!losses.isEmpty())
+        line += QLatin1Char('\n') + losses.join(QStringLiteral("  "));
     Label_AiReadout->setText(line);
+    updateExportKey();
+}
+
+AiPage::ExportSource AiPage::describe(const QString& channels, std::vector<std::string> columns,
+                                      bool continuous) const {
+    const auto now = std::chrono::system_clock::now();
+    const std::string card = CardName(target_);
+    ExportSource source;
+    source.columns = std::move(columns);
+    source.fileName = QString::fromStdString(CsvFileName(card, channels.toStdString(), now));
+    std::vector<CsvField>& header = source.header;
+    header.push_back({"card", card});
+    header.push_back({"mode", Cmb_AiMode->currentText().toStdString()});
+    header.push_back({"channel", channels.toStdString()});
+    if (caps_.referenceCount > 0)
+        header.push_back({"reference", Cmb_AiRefG->currentText().toStdString()});
+    if (caps_.rangeCount > 0)
+        header.push_back({"range", Cmb_AiRange->currentText().toStdString()});
+    if (continuous)
+        header.push_back({"rate", std::to_string(WholeValue(Edit_AiSampRate)) + " S/s"});
+    header.push_back({"unit", "V"});
+    header.push_back({"start", IsoLocalTime(now)});
+    return source;
+}
+
+void AiPage::Btn_AiExportClick() {
+    if (Notebook_00->currentIndex() == 1) {
+        if (!readValues_.empty())
+            exportAs(read_, [this] { return std::span<const double>(readValues_); });
+        return;
+    }
+    if (!relay_->holdsBlockOf(acquiredTask_))
+        return;
+    // The newest block once the file is chosen: the acquisition may run on meanwhile.
+    exportAs(acquired_, [this] {
+        const AnalogBlock* block = relay_->lastBlockOf(acquiredTask_);
+        return block ? std::span<const double>(block->samples) : std::span<const double>();
+    });
+}
+
+void AiPage::exportAs(const ExportSource& source, const std::function<std::span<const double>()>& samples) {
+    ExportCsv(this, source.fileName, [&] { return AnalogCsv(source.header, source.columns, samples()); });
+}
+
+void AiPage::updateExportKey() {
+    const bool single = Notebook_00->currentIndex() == 1;
+    Btn_AiExport->setEnabled(single ? !readValues_.empty() : relay_->holdsBlockOf(acquiredTask_));
 }
 
 void AiPage::inform(const char* message) {

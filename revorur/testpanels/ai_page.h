@@ -1,8 +1,10 @@
 #pragma once
 // The analog-input page: continuous acquisition drawn on a graph, or one value of each channel
-// listed, on a card of the capability record's analog part.
+// listed, on a card of the capability record's analog part. What the page shows exports as CSV:
+// the last block at full resolution, or the values of the last read.
 
 #include "revorur/testpanels/analog_relay.h"
+#include "revorur/testpanels/csv_export.h"
 #include "revorur/testpanels/task_slot.h"
 #include "revorur/testpanels/test_panel_page.h"
 
@@ -12,8 +14,12 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -46,6 +52,7 @@ struct AiPageNames {
     const char* rate = "Edit_AiSampRate";
     const char* start = "Btn_AiStart";
     const char* stop = "Btn_AiStop";
+    const char* exportKey = "Btn_AiExport";
     const char* notebook = "Notebook_00";
     const char* graph = "AdvGraph1";
     const char* list = "ListView1";
@@ -78,9 +85,12 @@ public:
     void Cmb_AiRefGChange();
     void Btn_AiStartClick();
     void Btn_AiStopClick();
+    void Btn_AiExportClick();
 
     // A continuous acquisition runs (the settings are locked).
     bool acquiring() const { return acquiring_; }
+    // The summary of the newest block the read-out shows.
+    const AnalogBlockSummary& shownSummary() const { return shown_; }
 
     QComboBox* Cmb_AiMode;
     QComboBox* Cmb_AiChannel;
@@ -89,6 +99,7 @@ public:
     QLineEdit* Edit_AiSampRate;
     QPushButton* Btn_AiStart;
     QPushButton* Btn_AiStop;
+    QPushButton* Btn_AiExport;
     QStackedWidget* Notebook_00;
     controls::TAdvGraph* AdvGraph1;
     QTreeWidget* ListView1;
@@ -115,12 +126,26 @@ private:
     void endAcquisition();
     void showSummary(const AnalogBlockSummary& summary);
     void inform(const char* text);
+    // What an export writes about data taken now from `channels`, in the columns `columns`.
+    struct ExportSource {
+        std::vector<CsvField> header;
+        std::vector<std::string> columns;
+        QString fileName; // offered in the file dialog
+    };
+    ExportSource describe(const QString& channels, std::vector<std::string> columns, bool continuous) const;
+    void exportAs(const ExportSource& source, const std::function<std::span<const double>()>& samples);
+    void updateExportKey();
 
     catalogue::AiCapability caps_;
     TaskTarget target_;
     AiPageRules rules_;
     bool acquiring_ = false;
     long rate_ = 0;
+    AnalogBlockSummary shown_;
+    Radezuvi_Handle acquiredTask_ = 0; // the acquisition whose last block exports
+    ExportSource acquired_;
+    ExportSource read_; // the last single-value read
+    std::vector<double> readValues_;
 };
 
 } // namespace doz::testpanels

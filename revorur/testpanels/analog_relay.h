@@ -1,8 +1,10 @@
 #pragma once
 // Relay of a continuous analog-input task: each block goes to a graph's feed (reduced there
-// during the callback) and a short summary of it to the user-interface thread.
+// during the callback), a short summary of it to the user-interface thread, and a copy of it to
+// the page's export (the newest block kept at full resolution).
 
 #include "revorur/testpanels/callback_relay.h"
+#include "revorur/testpanels/last_block.h"
 #include "revorur/testpanels/newest_summary.h"
 
 #include "maker/controls/graph_feed.h"
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace doz::testpanels {
 
@@ -22,6 +25,14 @@ struct AnalogBlockSummary {
     double maximum = 0.0;
     std::uint64_t blocks = 0;   // blocks taken from this task
     std::uint64_t overruns = 0; // of them, blocks after which the engine had dropped some
+    std::uint64_t dropped = 0;  // of them, blocks a newer one replaced before they were shown
+};
+
+// The newest block of a task as the engine delivered it.
+struct AnalogBlock {
+    Radezuvi_Handle task = 0;
+    std::vector<double> samples; // interleaved, `channels` per row
+    std::uint32_t channels = 0;
 };
 
 class AnalogRelay final : public CallbackRelay {
@@ -35,6 +46,11 @@ public:
                 std::function<void(const AnalogBlockSummary&)> onSummary);
     ~AnalogRelay() override;
 
+    // User-interface thread: the newest block taken from `task` (also after the relay forgot it),
+    // or null; valid until the next call.
+    const AnalogBlock* lastBlockOf(Radezuvi_Handle task) { return last_.of(task); }
+    bool holdsBlockOf(Radezuvi_Handle task) { return last_.holds(task); }
+
 protected:
     bool take(Radezuvi_Handle task, std::int32_t eventId, const void* record) override;
     void deliver(Radezuvi_Handle task) override;
@@ -43,6 +59,7 @@ private:
     std::shared_ptr<controls::AnalogFeed> feed_;
     std::function<void(const AnalogBlockSummary&)> onSummary_;
     NewestSummary<AnalogBlockSummary> newest_;
+    LastBlock<AnalogBlock> last_;
 };
 
 } // namespace doz::testpanels

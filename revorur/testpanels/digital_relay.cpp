@@ -23,6 +23,13 @@ bool DigitalRelay::take(Radezuvi_Handle task, std::int32_t eventId, const void* 
     if (feed_)
         feed_->PlotDigitalGraphs({block.data, block.sampleCount},
                                  static_cast<std::int16_t>(block.sampleWidth));
+    last_.keep(task, [&](DigitalBlock& kept) {
+        const auto* bytes = static_cast<const unsigned char*>(block.data);
+        kept.words.assign(bytes, bytes + std::size_t{block.sampleCount} * (block.sampleWidth / 8));
+        kept.samples = block.sampleCount;
+        kept.width = block.sampleWidth;
+        kept.port = block.port;
+    });
 
     newest_.record(task, eventId, [&](DigitalBlockSummary& summary) {
         summary.samples = block.sampleCount;

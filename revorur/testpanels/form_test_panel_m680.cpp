@@ -46,6 +46,7 @@ AiPageRules loadCellRules() {
                    .rate = "Edit_AiLcSampRate",
                    .start = "Btn_AiLcStart",
                    .stop = "Btn_AiLcStop",
+                   .exportKey = "Btn_AiLcExport",
                    .notebook = "Notebook_01",
                    .graph = "AdvGraph2",
                    .list = "ListView2",

@@ -1,5 +1,6 @@
 #include "revorur/testpanels/pattern_page.h"
 
+#include "revorur/testpanels/export_key.h"
 #include "revorur/testpanels/list_refill.h"
 #include "revorur/testpanels/number_box.h"
 #include "revorur/testpanels/panel_look.h"
@@ -8,12 +9,15 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cstring>
+#include <string>
 
 namespace doz::testpanels {
 
@@ -32,12 +36,13 @@ struct PatternNames {
     const char* stop;
     const char* readout;
     const char* title;
+    const char* exportKey; // null: the page exports nothing
 };
 
 constexpr PatternNames kInputNames{"TabSheet1",  "Cmb_DiPortWith",  "Edit_DiUpdateRate", "Btn_DiStart",
-                                   "Btn_DiStop", "Label_DiReadout", "Pattern input"};
+                                   "Btn_DiStop", "Label_DiReadout", "Pattern input",     "Btn_DiExport"};
 constexpr PatternNames kOutputNames{"TabSheet2",  "Cmb_DoPortWith",  "Edit_DoUpdateRate", "Btn_DoStart",
-                                    "Btn_DoStop", "Label_DoReadout", "Pattern output"};
+                                    "Btn_DoStop", "Label_DoReadout", "Pattern output",    nullptr};
 
 struct WidthCode {
     const char* item;
@@ -81,7 +86,18 @@ PatternPage::PatternPage(PatternPageRules rules, TaskTarget target, QWidget* par
     } else {
         page->addStretch();
     }
-    page->addWidget(Label_Readout);
+    // The export sits beside the read-out: the graph keeps the height the form gives it.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Label_Readout, 1);
+    if (names.exportKey) {
+        // A long message wraps instead of running under the key.
+        Label_Readout->setWordWrap(true);
+        Btn_Export = NewExportKey(this, names.exportKey);
+        Btn_Export->setEnabled(false);
+        bottom->addWidget(Btn_Export, 0, Qt::AlignBottom);
+        connect(Btn_Export, &QPushButton::clicked, this, &PatternPage::Btn_ExportClick);
+    }
+    page->addLayout(bottom);
 
     connect(Btn_Start, &QPushButton::clicked, this, &PatternPage::Btn_StartClick);
     connect(Btn_Stop, &QPushButton::clicked, this, &PatternPage::Btn_StopClick);
@@ -123,6 +139,13 @@ void PatternPage::Btn_StartClick() {
 
 bool PatternPage::startInput(Radezuvi_Handle task) {
     relay_->attach(task);
+    const auto now = std::chrono::system_clock::now();
+    const std::string card = CardName(target_);
+    acquiredTask_ = task;
+    acquiredHeader_ = {{"card", card},
+                       {"rate", std::to_string(WholeValue(Edit_UpdateRate)) + " Hz"},
+                       {"start", IsoLocalTime(now)}};
+    acquiredFileName_ = QString::fromStdString(CsvFileName(card, "DI", now));
     // The leading digits only: "1500.7" acquires at 1500 Hz.
     Radezuvi_SetPropertyF64(task, RADEZUVI_PROP_DIO_RATE, static_cast<double>(WholeValue(Edit_UpdateRate)));
     Radezuvi_EnableSingleChannel(task, 0);
@@ -213,14 +236,42 @@ void PatternPage::setRunning(bool running) {
     Cmb_PortWith->setEnabled(!running);
     Edit_UpdateRate->setEnabled(!running);
     Btn_Stop->setEnabled(running);
+    updateExportKey();
 }
 
 void PatternPage::showSummary(const DigitalBlockSummary& summary) {
-    Label_Readout->setText(tr("%1 blocks of %2 samples, %3 bits; %4 overruns")
-                               .arg(summary.blocks)
-                               .arg(summary.samples)
-                               .arg(summary.width)
-                               .arg(summary.overruns));
+    shown_ = summary;
+    // Two lines, so the read-out fits beside the export key: the blocks, then what was lost on
+    // the way (the screen's drops only when there were some: none in normal use).
+    QString line = tr("%1 blocks of %2 samples, %3 bits\n%4 overruns")
+                       .arg(summary.blocks)
+                       .arg(summary.samples)
+                       .arg(summary.width)
+                       .arg(summary.overruns);
+    if (summary.dropped > 0)
+        line += tr("  blocks dropped %1").arg(summary.dropped);
+    Label_Readout->setText(line);
+    updateExportKey();
+}
+
+void PatternPage::Btn_ExportClick() {
+    if (!relay_ || !relay_->holdsBlockOf(acquiredTask_))
+        return;
+    // The newest block once the file is chosen: the acquisition may run on meanwhile.
+    ExportCsv(this, acquiredFileName_, [this] {
+        const DigitalBlock* block = relay_->lastBlockOf(acquiredTask_);
+        if (!block)
+            return DigitalCsv(acquiredHeader_, nullptr, 0, 0);
+        std::vector<CsvField> header = acquiredHeader_;
+        header.insert(header.begin() + 1, {{"channel", "port " + std::to_string(block->port)},
+                                           {"width", std::to_string(block->width) + " bits"}});
+        return DigitalCsv(header, block->words.data(), block->samples, block->width);
+    });
+}
+
+void PatternPage::updateExportKey() {
+    if (Btn_Export)
+        Btn_Export->setEnabled(relay_->holdsBlockOf(acquiredTask_));
 }
 
 } // namespace doz::testpanels

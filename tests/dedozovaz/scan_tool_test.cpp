@@ -3,6 +3,8 @@
 #include "dedozovaz/scan_tool.h"
 #include "simulated_scan.h"
 #include "tests/support/process_runner.h"
+#include "tests/support/project_version.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -94,6 +96,23 @@ TEST(ScanToolMessages, UnknownOptionShowsUsageAndFails) {
     EXPECT_TRUE(run.err.starts_with("usage: dedozovaz-scan")) << run.err;
 }
 
+TEST(ScanToolMessages, HelpAndVersionGoToStandardOutput) {
+    for (const std::string_view ask : {"--help", "-h"}) {
+        const ToolRun help = runTool({ask});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.starts_with("usage: dedozovaz-scan [--json | --id-table]\n")) << help.out;
+        EXPECT_EQ(help.err, "");
+    }
+    const ToolRun version = runTool({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "dedozovaz-scan (Dozazar) " + doz::test::ProjectVersion() + "\n");
+    EXPECT_EQ(version.err, "");
+
+    const ToolRun extra = runTool({"--version", "--json"});
+    EXPECT_EQ(extra.exitCode, 2) << "one option at most";
+    EXPECT_EQ(extra.out, "");
+}
+
 TEST(ScanToolIdTable, VendorLineThenOneLinePerModel) {
     const ToolRun run = runTool({"--id-table"});
     EXPECT_EQ(run.exitCode, 0);
@@ -124,12 +143,37 @@ TEST(ScanToolIdTable, ItsIdsBuildABusTheScanRecognises) {
     EXPECT_EQ(found, expected);
 }
 
+TEST(ScanToolProgram, AWrongOptionExitsWithTwoAndTheUsage) {
+    const doz::test::ProcessResult run = doz::test::RunProcess({DEDOZOVAZ_SCAN_PROGRAM, "--all"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("usage: dedozovaz-scan")) << run.err;
+}
+
 TEST(ScanToolProgram, RunsAsItsOwnProcess) {
     const SimulatedBusFile bus(busText(TwoCards));
+    const doz::test::ScopedEnv traceOff("DEDOZOVAZ_TRACE", "0");
     const doz::test::ProcessResult run = doz::test::RunProcess({DEDOZOVAZ_SCAN_PROGRAM});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "1\t0\t22\t0\tPCI-M620\n2\t0\t33\t5\tPCI-D240\n");
     EXPECT_EQ(run.err, "");
+}
+
+TEST(ScanToolProgram, TraceGoesToStandardErrorAndLeavesTheListAlone) {
+    const SimulatedBusFile bus(busText(TwoCards));
+    const doz::test::ScopedEnv traceOn("DEDOZOVAZ_TRACE", "1");
+    const doz::test::ProcessResult run = doz::test::RunProcess({DEDOZOVAZ_SCAN_PROGRAM});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "1\t0\t22\t0\tPCI-M620\n2\t0\t33\t5\tPCI-D240\n");
+    EXPECT_EQ(run.err, "dedozovaz: simulated bus " + bus.path().string() + ": 2 devices\n");
+}
+
+TEST(ScanToolProgram, TraceOfTheMachinesOwnBusNamesWhereItReads) {
+    const doz::test::ScopedEnv noSimulation("DEDOZOVAZ_PCI_SIM", "");
+    const doz::test::ScopedEnv traceOn("DEDOZOVAZ_TRACE", "1");
+    const doz::test::ProcessResult run = doz::test::RunProcess({DEDOZOVAZ_SCAN_PROGRAM});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.starts_with("dedozovaz: PCI configuration from /sys/bus/pci/devices: ")) << run.err;
 }
 
 } // namespace

@@ -63,6 +63,16 @@ TEST_F(RuntimeDir, TheFirstInstanceRunsItsWindowUntilItCloses) {
     EXPECT_EQ(runInChild(std::chrono::seconds(2)), -2);
 }
 
+TEST_F(RuntimeDir, AskedToQuitAfterStartTheProgramShowsItsWindowAndEnds) {
+    const doz::test::ScopedEnv quit("REVORUR_QUIT_AFTER_MS", "0");
+    EXPECT_EQ(runInChild(std::chrono::seconds(30)), 0);
+}
+
+TEST_F(RuntimeDir, AQuitDelayThatIsNoNumberIsIgnored) {
+    const doz::test::ScopedEnv quit("REVORUR_QUIT_AFTER_MS", "soon");
+    EXPECT_EQ(runInChild(std::chrono::seconds(2)), -2);
+}
+
 class Thrower : public QObject {
 public:
     bool throwStd = true;

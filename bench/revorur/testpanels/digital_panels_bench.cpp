@@ -1,9 +1,10 @@
 // The digital and timer/counter panels running through their real pages, shown offscreen.
 //
 // BM_HighSpeedInput: the D260 at 20 MS/s for each width (80 MB/s at 32 bits) and the D210 at
-// 3 MS/s, five seconds each. Counters: overrun events (2029) the relay saw, blocks drawn a second,
-// frames painted a second, the user-interface thread's busy share beside its share with the same
-// panel idle just before, and the resident memory's growth over the measured span.
+// 3 MS/s, five seconds each. Counters: overrun events (2029) the relay saw, blocks it received
+// that a newer one replaced before the screen showed them, blocks drawn a second, frames painted
+// a second, the user-interface thread's busy share beside its share with the same panel idle just
+// before, and the resident memory's growth over the measured span.
 //
 // BM_T310Timer: the timer at 1 ms for ten seconds: the count shown at the end against the
 // elapsed milliseconds (count_per_ms), and the count box's updates a second.
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,12 +33,6 @@ using doz::testpanels::bench::residentMiB;
 using doz::testpanels::bench::useDemoMachine;
 
 constexpr int kMilliseconds = 5000;
-
-double overrunsOf(const PatternPage& page) {
-    // The read-out ends "...; N overruns".
-    const QString readout = page.Label_Readout->text();
-    return readout.endsWith("overruns") ? readout.section("; ", 1).section(' ', 0, 0).toDouble() : 0.0;
-}
 
 std::unique_ptr<HighSpeedDioPanel> panelOf(int typeCode) {
     if (typeCode == 60)
@@ -69,7 +63,8 @@ void BM_HighSpeedInput(benchmark::State& state) {
         const double memoryBefore = residentMiB();
         const double busy = busyShareWhilePumping(kMilliseconds);
         const double memoryAfter = residentMiB();
-        const double overruns = overrunsOf(di);
+        const double overruns = static_cast<double>(di.shownSummary().overruns);
+        const double dropped = static_cast<double>(di.shownSummary().dropped);
         di.Btn_Stop->click();
         const double seconds = (kMilliseconds + 1000) / 1000.0;
         state.counters["frames_per_s"] =
@@ -79,6 +74,7 @@ void BM_HighSpeedInput(benchmark::State& state) {
         state.counters["ui_busy_share"] = busy;
         state.counters["idle_busy_share"] = idle;
         state.counters["overruns"] = overruns;
+        state.counters["blocks_dropped"] = dropped;
         state.counters["rss_growth_mib"] = memoryAfter - memoryBefore;
         panel->close();
     }

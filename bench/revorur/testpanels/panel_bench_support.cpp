@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -43,15 +42,6 @@ double residentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-namespace {
-
-double overrunsOf(const AiPage& page) {
-    const QString readout = page.Label_AiReadout->text();
-    return readout.contains("overruns") ? readout.section("overruns ", 1).toDouble() : 0.0;
-}
-
-} // namespace
-
 bool measureAcquisition(benchmark::State& state, const std::vector<AiPage*>& pages, long rate, int ms) {
     QCoreApplication::processEvents();
     const double idle = busyShareWhilePumping(2000);
@@ -70,8 +60,10 @@ bool measureAcquisition(benchmark::State& state, const std::vector<AiPage*>& pag
     const double busy = busyShareWhilePumping(ms);
     const double memoryAfter = residentMiB();
     double overruns = 0;
+    double dropped = 0;
     for (AiPage* page : pages) {
-        overruns += overrunsOf(*page);
+        overruns += static_cast<double>(page->shownSummary().overruns);
+        dropped += static_cast<double>(page->shownSummary().dropped);
         page->Btn_AiStop->click();
     }
     const double seconds = (ms + 1000) / 1000.0;
@@ -80,6 +72,7 @@ bool measureAcquisition(benchmark::State& state, const std::vector<AiPage*>& pag
     state.counters["ui_busy_share"] = busy;
     state.counters["idle_busy_share"] = idle;
     state.counters["overruns"] = overruns;
+    state.counters["blocks_dropped"] = dropped;
     state.counters["rss_growth_mib"] = memoryAfter - memoryBefore;
     return true;
 }

@@ -21,8 +21,8 @@ double residentMiB();
 
 // Starts continuous acquisition at `rate` on each page (shown offscreen), measures the idle share
 // first (two seconds) and then `ms` milliseconds of acquisition, stops, and sets the counters
-// frames_per_s (of the first page), ui_busy_share, idle_busy_share, overruns (all pages) and
-// rss_growth_mib. False (with the benchmark's error set) when a start was refused.
+// frames_per_s (of the first page), ui_busy_share, idle_busy_share, overruns and blocks_dropped
+// (all pages) and rss_growth_mib. False (with the benchmark's error set) when a start was refused.
 bool measureAcquisition(benchmark::State& state, const std::vector<AiPage*>& pages, long rate, int ms);
 
 // Puts the demo machine in place once; false (with the benchmark's error set) when it is missing.

@@ -1,5 +1,6 @@
 #include "common/platform/tools/dozreg_commands.h"
 
+#include "common/platform/cli_options.h"
 #include "common/platform/reg_path.h"
 #include "common/platform/registry.h"
 
@@ -16,14 +17,16 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
 
-constexpr std::string_view kUsage =
-    "usage: dozreg set-if-missing KEY NAME VALUE\n"
-    "       dozreg set KEY NAME VALUE\n"
-    "       dozreg set-dword KEY NAME N\n"
-    "       dozreg get KEY NAME\n"
-    "       dozreg delete-key KEY\n"
-    "KEY starts with HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER or HKEY_CLASSES_ROOT;\n"
-    "NAME \"\" is the default value.\n";
+constexpr CliTool kTool{"dozreg",
+                        "usage: dozreg set-if-missing KEY NAME VALUE\n"
+                        "       dozreg set KEY NAME VALUE\n"
+                        "       dozreg set-dword KEY NAME N\n"
+                        "       dozreg get KEY NAME\n"
+                        "       dozreg delete-key KEY\n"
+                        "       dozreg --help | --version\n"
+                        "KEY starts with HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER or HKEY_CLASSES_ROOT;\n"
+                        "NAME \"\" is the default value.\n"
+                        "exit codes: 0 done, 1 failed, 2 wrong command line\n"};
 
 // One command's context: its words after the command name and where it reports.
 struct Invocation {
@@ -152,14 +155,20 @@ constexpr std::array kCommands{
 } // namespace
 
 int runDozreg(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.size() == 1)
+        if (const std::optional<int> answered = answerIfCliRequest(kTool, arguments[0], out))
+            return *answered;
     const auto command = arguments.empty()
                              ? kCommands.end()
                              : std::find_if(kCommands.begin(), kCommands.end(),
                                             [&](const Command& c) { return c.name == arguments[0]; });
-    if (command == kCommands.end() || arguments.size() != command->wordCount + 1) {
-        err << kUsage;
-        return kFailed;
-    }
+    if (command == kCommands.end())
+        return reportUsageError(kTool, err,
+                                arguments.empty() ? "no command given" : "unknown command " + arguments[0]);
+    if (arguments.size() != command->wordCount + 1)
+        return reportUsageError(kTool, err,
+                                arguments[0] + " takes " + std::to_string(command->wordCount) +
+                                    (command->wordCount == 1 ? " argument" : " arguments"));
     const std::vector<std::string> words(arguments.begin() + 1, arguments.end());
     return command->run(Invocation{words, out, err});
 }

@@ -13,7 +13,8 @@ namespace doz::platform {
 //   get KEY NAME                    print the value
 //   delete-key KEY                  delete KEY and its subkeys
 // KEY starts with HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER or HKEY_CLASSES_ROOT; NAME "" is the
-// default value. Returns the exit code: 0 done, 1 failed (with a message on `err`).
+// default value. --help and --version answer on `out`. Returns the exit code: 0 done, 1 failed
+// (with a message on `err`), 2 a wrong command line (with the usage on `err`).
 int runDozreg(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace doz::platform

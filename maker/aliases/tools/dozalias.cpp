@@ -1,12 +1,15 @@
 // dozalias: the alias store from the command line, as set-up scripts and users need it.
 //   dozalias STORE list | get TYPE CARD | device ALIAS | check ALIAS
 //   dozalias STORE add ALIAS TYPE CARD | add-if-missing ALIAS TYPE CARD | remove ALIAS
+//   dozalias --help | --version
 // Exit status 0 on success, 1 when the store refuses or holds nothing, 2 on a usage error.
+#include "common/platform/cli_options.h"
 #include "radezuvivarirare.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,11 +26,14 @@ std::optional<int32_t> number(const char* text) {
     return value;
 }
 
+constexpr doz::platform::CliTool kTool{
+    "dozalias", "usage: dozalias STORE list | get TYPE CARD | device ALIAS | check ALIAS\n"
+                "       dozalias STORE add ALIAS TYPE CARD | add-if-missing ALIAS TYPE CARD | remove ALIAS\n"
+                "       dozalias --help | --version\n"
+                "exit codes: 0 done, 1 the store refuses or holds nothing, 2 a wrong command line\n"};
+
 int usage() {
-    std::fputs("usage: dozalias STORE list | get TYPE CARD | device ALIAS | check ALIAS\n"
-               "       dozalias STORE add ALIAS TYPE CARD | add-if-missing ALIAS TYPE CARD | remove ALIAS\n",
-               stderr);
-    return 2;
+    return doz::platform::reportUsageError(kTool, std::cerr);
 }
 
 int list(const char* store) {
@@ -58,6 +64,9 @@ int add(const char* store, const char* alias, int32_t type, int32_t card, bool o
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2)
+        if (const std::optional<int> answered = doz::platform::answerIfCliRequest(kTool, argv[1], std::cout))
+            return *answered;
     if (argc < 3)
         return usage();
     const char* store = argv[1];

@@ -1,5 +1,7 @@
 #include "profile_location.h"
 
+#include "common/platform/install_layout.h"
+
 #include <cstdlib>
 #include <dlfcn.h>
 #include <system_error>
@@ -9,32 +11,30 @@ namespace radezuvi {
 
 namespace {
 
-constexpr const char* kProfileName = "demo.machine";
+const std::filesystem::path kProfile = std::filesystem::path("profiles") / "demo.machine";
 
-std::optional<std::filesystem::path> libraryFolder() {
+std::filesystem::path libraryFolder() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&demoProfilePath), &info) == 0 || !info.dli_fname) {
-        return std::nullopt;
+        return {};
     }
     return std::filesystem::path(info.dli_fname).parent_path();
 }
 
-std::optional<std::filesystem::path> programFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::nullopt : std::optional(program.parent_path());
-}
-
 } // namespace
 
-std::optional<std::filesystem::path> demoProfilePath() {
+std::optional<std::filesystem::path> demoProfileIn(const std::filesystem::path& libraryFolder,
+                                                   const std::filesystem::path& programFolder) {
     std::vector<std::filesystem::path> candidates;
-    if (const auto folder = libraryFolder()) {
-        candidates.push_back(*folder / "profiles" / kProfileName);
-        candidates.push_back(*folder / ".." / "bin" / "profiles" / kProfileName);
+    const auto add = [&candidates](const std::vector<std::filesystem::path>& more) {
+        candidates.insert(candidates.end(), more.begin(), more.end());
+    };
+    if (!libraryFolder.empty()) {
+        candidates.push_back(libraryFolder / kProfile);
+        add(doz::platform::libraryDataCandidates(libraryFolder, kProfile));
     }
-    if (const auto folder = programFolder()) {
-        candidates.push_back(*folder / "profiles" / kProfileName);
+    if (!programFolder.empty()) {
+        add(doz::platform::programDataCandidates(programFolder, kProfile));
     }
     for (const auto& candidate : candidates) {
         std::error_code error;
@@ -43,6 +43,10 @@ std::optional<std::filesystem::path> demoProfilePath() {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> demoProfilePath() {
+    return demoProfileIn(libraryFolder(), doz::platform::runningProgramFolder());
 }
 
 std::filesystem::path machineProfilePath() {

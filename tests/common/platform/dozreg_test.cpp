@@ -91,11 +91,11 @@ TEST_F(Dozreg, DeleteKey) {
 }
 
 TEST_F(Dozreg, BadCommandLinesExplainThemselves) {
-    EXPECT_EQ(run({}), 1);
+    EXPECT_EQ(run({}), 2);
     EXPECT_THAT(err(), HasSubstr("usage: dozreg"));
-    EXPECT_EQ(run({"frobnicate", kRadezuvi}), 1);
+    EXPECT_EQ(run({"frobnicate", kRadezuvi}), 2);
     EXPECT_THAT(err(), HasSubstr("usage: dozreg"));
-    EXPECT_EQ(run({"set", kRadezuvi, "Path"}), 1);
+    EXPECT_EQ(run({"set", kRadezuvi, "Path"}), 2);
     EXPECT_THAT(err(), HasSubstr("usage: dozreg"));
     EXPECT_EQ(run({"set", "HKLM\\SOFTWARE", "Path", "x"}), 1);
     EXPECT_THAT(err(), HasSubstr("HKEY_LOCAL_MACHINE"));

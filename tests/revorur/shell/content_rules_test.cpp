@@ -1,6 +1,9 @@
 #include "revorur/shell/content_rules.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace doz::shell {
 
@@ -57,6 +60,20 @@ TEST(ContentRules, PagesLiveInTheContentFolderOfTheProgram) {
     EXPECT_EQ(ContentPath("/opt/dozazar", "SW_SoftwareProductPage.htm#Revorur"),
               "/opt/dozazar/Content/SW_SoftwareProductPage.htm#Revorur");
     EXPECT_EQ(ContentPath("/opt/dozazar", ""), "");
+}
+
+// A program installed under a prefix has no Content folder beside it in bin/; its pages are in
+// <prefix>/share/dozazar/Content. A build tree's folder beside the program comes first.
+TEST(ContentRules, AnInstalledProgramShowsTheInstalledPages) {
+    const test::TempFolder prefix;
+    std::filesystem::create_directories(prefix.file("share/dozazar/Content"));
+    const std::string programs = prefix.file("bin").string();
+    EXPECT_EQ(ContentPath(programs, "M610.mht"), prefix.file("share/dozazar/Content/M610.mht").string());
+    EXPECT_EQ(ContentPath(programs, "SW_SoftwareProductPage.htm#Revorur"),
+              prefix.file("share/dozazar/Content/SW_SoftwareProductPage.htm#Revorur").string());
+
+    std::filesystem::create_directories(prefix.file("bin/Content"));
+    EXPECT_EQ(ContentPath(programs, "M610.mht"), prefix.file("bin/Content/M610.mht").string());
 }
 
 } // namespace doz::shell

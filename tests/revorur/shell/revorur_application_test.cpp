@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QImage>
+
 namespace doz::shell {
 namespace {
 
@@ -19,6 +22,21 @@ TEST(RevorurApplication, CaptionsAreTheFormsOwn) {
     // that was not set follows the application name and is never appended.
     QCoreApplication::setApplicationName("Renamed");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Renamed");
+}
+
+// The icon of the desktop entry, drawn at the sizes a desktop asks for.
+TEST(RevorurApplication, WindowsShowTheProgramsIcon) {
+    const test::ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "Revorur";
+    static char* argv[] = {name, nullptr};
+    RevorurApplication app(argc, argv);
+    const QIcon icon = QApplication::windowIcon();
+    for (const int size : {16, 48, 256}) {
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size)) << "the SVG image reader (libqt6svg6) is installed";
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << "drawn, opaque in the middle";
+    }
 }
 
 } // namespace

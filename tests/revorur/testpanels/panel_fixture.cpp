@@ -68,6 +68,20 @@ std::unique_ptr<TForm_TestPanelMxxx> openMxxxPanel(int typeCode, std::int16_t ca
     return panel;
 }
 
+QList<QPushButton*> buttonsReading(const QWidget& parent, const QString& text) {
+    QList<QPushButton*> found;
+    for (QPushButton* button : parent.findChildren<QPushButton*>())
+        if (button->text() == text)
+            found << button;
+    return found;
+}
+
+QPushButton* buttonReading(const QWidget& parent, const QString& text) {
+    const QList<QPushButton*> found = buttonsReading(parent, text);
+    EXPECT_EQ(found.size(), 1) << text.toStdString();
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
 void typeInto(QLineEdit* box, const QString& text) {
     box->setText(text);
 }

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,12 @@ template <class Panel> std::unique_ptr<Panel> openPanelOfCode(int typeCode, std:
     panel->show();
     return panel;
 }
+
+// The buttons in `parent` that read `text`, as assistive tools find them.
+QList<QPushButton*> buttonsReading(const QWidget& parent, const QString& text);
+// The one button in `parent` that reads `text`; fails the test (and is null) unless there is
+// exactly one.
+QPushButton* buttonReading(const QWidget& parent, const QString& text);
 
 // The control of that object name in `parent`; fails the test when there is none.
 template <class Control> Control* control(const QWidget& parent, const char* name) {

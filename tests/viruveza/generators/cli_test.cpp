@@ -1,6 +1,7 @@
 #include "golden_files.h"
 #include "tests/support/files.h"
 #include "tests/support/process_runner.h"
+#include "tests/support/project_version.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -139,33 +140,42 @@ TEST(GenCli, BadRecordsExitWithOneNamingTheField) {
     }
 }
 
-TEST(GenCli, BadArgumentsAndUnwritableOutputExitWithOne) {
+TEST(GenCli, BadArgumentsExitWithTwoAndUnwritableOutputWithOne) {
     TempFolder dir;
     const std::string record = GoldenRecordPath(GoldenName);
     const struct {
         std::vector<std::string> args;
         std::string message;
+        int exitCode;
     } cases[] = {
-        {{}, "ruzidavidez-gen: no record file given\n"},
-        {{record}, "ruzidavidez-gen: nothing to do: give -o OUT or --print-record\n"},
-        {{record, "-o"}, "ruzidavidez-gen: -o needs an output path\n"},
-        {{record, "-x"}, "ruzidavidez-gen: unknown option -x\n"},
-        {{record, record, "-o", "-"}, "ruzidavidez-gen: more than one record file: "},
+        {{}, "ruzidavidez-gen: no record file given\n", 2},
+        {{record}, "ruzidavidez-gen: nothing to do: give -o OUT or --print-record\n", 2},
+        {{record, "-o"}, "ruzidavidez-gen: -o needs an output path\n", 2},
+        {{record, "-x"}, "ruzidavidez-gen: unknown option -x\n", 2},
+        {{record, record, "-o", "-"}, "ruzidavidez-gen: more than one record file: ", 2},
         {{record, "-o", "-", "--print-record"},
-         "ruzidavidez-gen: -o - and --print-record would both write to standard output\n"},
+         "ruzidavidez-gen: -o - and --print-record would both write to standard output\n",
+         2},
         {{dir.file("missing.json"), "-o", "-"},
          "ruzidavidez-gen: cannot read " + dir.file("missing.json").string() +
-             ": No such file or directory\n"},
+             ": No such file or directory\n",
+         1},
         {{dir.path(), "-o", "-"},
-         "ruzidavidez-gen: cannot read " + dir.path().string() + ": Is a directory\n"},
+         "ruzidavidez-gen: cannot read " + dir.path().string() + ": Is a directory\n",
+         1},
         {{record, "-o", dir.file("no-folder/code")},
          "ruzidavidez-gen: cannot create \"" + dir.file("no-folder/code.txt").string() +
-             "\": No such file or directory\n"},
+             "\": No such file or directory\n",
+         1},
     };
     for (const auto& c : cases) {
         const ProcessResult run = Gen(c.args);
-        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
         EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
+        if (c.exitCode == 2) {
+            EXPECT_NE(run.err.find("\nusage: ruzidavidez-gen "), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(FilesIn(dir.path()), 0u);
 }
@@ -174,6 +184,13 @@ TEST(GenCli, HelpGoesToStandardOutput) {
     const ProcessResult run = Gen({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.starts_with("usage: ruzidavidez-gen RECORD.json -o OUT")) << run.out;
+}
+
+TEST(GenCli, VersionNamesTheProgramAndTheSuiteVersion) {
+    const ProcessResult run = Gen({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "ruzidavidez-gen (Dozazar) " + ProjectVersion() + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 } // namespace doz::generators

@@ -1,5 +1,6 @@
 #include "viruveza/generators/cli/gen_command.h"
 
+#include "common/platform/cli_options.h"
 #include "viruveza/generators/cli/record_json.h"
 #include "viruveza/generators/code_generator.h"
 #include "viruveza/generators/output_path.h"
@@ -17,20 +18,26 @@ namespace doz::generators {
 
 namespace {
 
-constexpr const char* Usage =
+using platform::CliRequest;
+
+static_assert(ExitUsage == platform::kExitUsage);
+
+constexpr platform::CliTool Tool{
+    "ruzidavidez-gen",
     "usage: ruzidavidez-gen RECORD.json -o OUT [--print-record]\n"
     "       ruzidavidez-gen RECORD.json --print-record\n"
+    "       ruzidavidez-gen --help | --version\n"
     "  RECORD.json     the generation record as JSON; - reads standard input\n"
     "  -o OUT          write the generated C file to OUT, with \".txt\" appended unless the\n"
     "                  name holds \".txt\"; -o - writes it to standard output\n"
     "  --print-record  print the record, as generation left it, as JSON on standard output\n"
-    "exit codes: 0 written, 1 bad input, 2 the record generates nothing\n";
+    "exit codes: 0 written, 1 bad input, 2 the record generates nothing or a wrong command line\n"};
 
 struct Options {
     std::string recordPath;
     std::optional<std::string> output;
     bool printRecord = false;
-    bool help = false;
+    std::optional<CliRequest> request; // --help or --version, which leave the rest unread
 };
 
 // Fills `options`, or returns what is wrong with the arguments.
@@ -38,8 +45,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args, Opt
     std::optional<std::string> record;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "-h" || arg == "--help") {
-            options.help = true;
+        if (const std::optional<CliRequest> request = platform::cliRequestOf(arg)) {
+            options.request = options.request.value_or(*request);
         } else if (arg == "--print-record") {
             options.printRecord = true;
         } else if (arg == "-o") {
@@ -56,7 +63,7 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args, Opt
             record = arg;
         }
     }
-    if (options.help)
+    if (options.request)
         return std::nullopt;
     if (!record)
         return "no record file given";
@@ -89,14 +96,10 @@ std::optional<std::string> ReadAll(const std::string& path, std::istream& in) {
 
 int RunGenCommand(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
     Options options;
-    if (const std::optional<std::string> problem = ParseArguments(args, options)) {
-        err << "ruzidavidez-gen: " << *problem << "\n" << Usage;
-        return ExitBadInput;
-    }
-    if (options.help) {
-        out << Usage;
-        return ExitWritten;
-    }
+    if (const std::optional<std::string> problem = ParseArguments(args, options))
+        return platform::reportUsageError(Tool, err, *problem);
+    if (options.request)
+        return platform::answerCliRequest(Tool, *options.request, out);
 
     const std::optional<std::string> json = ReadAll(options.recordPath, in);
     if (!json) {
