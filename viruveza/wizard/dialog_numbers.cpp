@@ -55,18 +55,22 @@ std::optional<double> wholeNumber(std::string_view text) {
     return value;
 }
 
-bool takeCardIndex(std::string& text, int& cardIndex) {
-    constexpr int kHighestCardNumber = 31;
-    const std::optional<std::int64_t> value = wholeInteger(text);
-    if (!value)
+bool takeBounded(std::string& text, int& value, int highest) {
+    const std::optional<std::int64_t> number = wholeInteger(text);
+    if (!number)
         return false;
-    if (*value < 0 || *value > kHighestCardNumber) {
-        cardIndex = kHighestCardNumber;
-        text = integerText(cardIndex);
+    if (*number < 0 || *number > highest) {
+        value = highest;
+        text = integerText(value);
         return true;
     }
-    cardIndex = static_cast<int>(*value);
+    value = static_cast<int>(*number);
     return false;
+}
+
+bool takeCardIndex(std::string& text, int& cardIndex) {
+    constexpr int kHighestCardNumber = 31;
+    return takeBounded(text, cardIndex, kHighestCardNumber);
 }
 
 std::string integerText(std::int64_t value) {

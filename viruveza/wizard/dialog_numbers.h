@@ -29,6 +29,10 @@ std::optional<std::int64_t> wholeInteger(std::string_view text);
 // A decimal number with an optional sign, point and exponent; nothing for any other text.
 std::optional<double> wholeNumber(std::string_view text);
 
+// An edit of a number from 0 to `highest`: a number outside becomes `highest` and `text` shows
+// it; true when it was corrected (the page beeps). A text that is not a number changes nothing.
+bool takeBounded(std::string& text, int& value, int highest);
+
 // The "Card index :" edit of every page: a number outside 0 to 31 becomes 31 and `text` shows
 // it; true when it was corrected (the page beeps). A text that is not a number changes nothing.
 bool takeCardIndex(std::string& text, int& cardIndex);

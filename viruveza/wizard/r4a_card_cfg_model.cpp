@@ -220,19 +220,11 @@ EditOutcome R4aCardCfgModel::setChannel(std::string_view text) {
     if (multiChannel_)
         return {};
     texts_[Channel] = std::string(text);
-    const std::optional<std::int64_t> value = wholeInteger(text);
-    if (!value)
+    if (!wholeInteger(text))
         return {};
-    EditOutcome outcome;
-    if (*value < 0 || *value > maxChannel_) {
-        channel_ = maxChannel_;
-        texts_[Channel] = integerText(channel_);
-        outcome = EditOutcome::correctedValue();
-    } else {
-        channel_ = static_cast<std::int32_t>(*value);
-    }
+    const bool corrected = takeBounded(texts_[Channel], channel_, maxChannel_);
     enableOnly(channel_);
-    return outcome;
+    return corrected ? EditOutcome::correctedValue() : EditOutcome{};
 }
 
 EditOutcome R4aCardCfgModel::setScanCount(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "common/ui/testing/scripted_dialogs.h"
 #include "radezuvi_engine.h"
 #include "tests/support/engine_journal.h"
+#include "tests/support/live_tasks.h"
 #include "tests/support/machine_profile.h"
 
 #include <QComboBox>
@@ -28,16 +29,7 @@
 
 namespace doz::testpanels::test {
 
-// Counts the engine tasks created after the mark that still answer (handles are handed out in
-// increasing order and never reused, and an ended handle answers RADEZUVI_ERR_HANDLE).
-class LiveTasks {
-public:
-    LiveTasks();
-    int count() const;
-
-private:
-    Radezuvi_Handle mark_;
-};
+using LiveTasks = doz::test::LiveTasks;
 
 // How many times each of `tasks` was ended, in order (1 each when none leaked and none was
 // ended twice).
