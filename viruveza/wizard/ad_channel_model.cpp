@@ -47,22 +47,7 @@ int adShownChannels(int cardIndex) {
 }
 
 AdChannelModel::AdChannelModel(int cardIndex, bool multiChannel, const AiTable& table)
-    : table_(table), shown_(adShownChannels(cardIndex)), multiChannel_(multiChannel) {
-    if (multiChannel_) {
-        for (int channel = 0; channel < shown_; ++channel)
-            listed_.push_back(channel);
-        return;
-    }
-    // One channel: the first enabled one is listed and edited. Without an enabled channel
-    // nothing is listed, there is no current channel and the lists stay disabled, so no change
-    // reaches the table.
-    current_ = -1;
-    for (int channel = 0; channel < shown_ && current_ < 0; ++channel)
-        if (table_[static_cast<std::size_t>(channel)].enabled)
-            current_ = channel;
-    if (current_ >= 0)
-        listed_.push_back(current_);
-}
+    : table_(table), shown_(adShownChannels(cardIndex)), listing_(table_, shown_, multiChannel) {}
 
 std::span<const std::string_view> AdChannelModel::enableEntries() {
     return kEnableEntries;
@@ -105,13 +90,12 @@ std::string AdChannelModel::lineText(int channel) const {
 }
 
 int AdChannelModel::currentRow() const {
-    const auto found = std::find(listed_.begin(), listed_.end(), current_);
-    return found == listed_.end() ? -1 : static_cast<int>(found - listed_.begin());
+    return listing_.currentRow();
 }
 
 const generators::AiChannelSetting& AdChannelModel::currentEntry() const {
     // Without a current channel the disabled lists show the first entry.
-    return table_[static_cast<std::size_t>(std::max(current_, 0))];
+    return table_[static_cast<std::size_t>(std::max(listing_.current(), 0))];
 }
 
 int AdChannelModel::enablePosition() const {
@@ -129,8 +113,7 @@ int AdChannelModel::refGroundPosition() const {
 }
 
 void AdChannelModel::selectRow(int row) {
-    if (multiChannel_ && inList(listed_, row))
-        current_ = listed_[static_cast<std::size_t>(row)];
+    listing_.selectRow(row);
 }
 
 void AdChannelModel::setEnabled(int position) {
@@ -165,11 +148,11 @@ void AdChannelModel::setApplyToAll(bool on) {
 }
 
 ControlState AdChannelModel::control(FieldId field) const {
-    const bool editable = current_ >= 0;
+    const bool editable = listing_.current() >= 0;
     switch (field) {
     case Enable:
     case ApplyToAll:
-        return {multiChannel_ && editable, true};
+        return {listing_.multiChannel() && editable, true};
     case Range:
         return {editable, true};
     case RefGround:
@@ -184,7 +167,7 @@ bool AdChannelModel::hasRefGround() const {
 }
 
 generators::AiChannelSetting* AdChannelModel::editedEntry(FieldId field) {
-    return control(field).enabled ? &table_[static_cast<std::size_t>(current_)] : nullptr;
+    return control(field).enabled ? &table_[static_cast<std::size_t>(listing_.current())] : nullptr;
 }
 
 void AdChannelModel::copyCurrentToShown() {

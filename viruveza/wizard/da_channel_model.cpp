@@ -50,18 +50,8 @@ OutputRange outputRange(const generators::AoChannelSetting& entry) {
 
 DaChannelModel::DaChannelModel(int cardIndex, bool multiChannel, std::uint16_t operation,
                                const AoTable& table)
-    : table_(table), shown_(shownChannelsOf(cardIndex)), multiChannel_(multiChannel), operation_(operation) {
-    if (multiChannel_) {
-        for (int channel = 0; channel < shown_; ++channel)
-            listed_.push_back(channel);
-    } else {
-        current_ = -1;
-        for (int channel = 0; channel < shown_ && current_ < 0; ++channel)
-            if (table_[static_cast<std::size_t>(channel)].enabled)
-                current_ = channel;
-        if (current_ >= 0)
-            listed_.push_back(current_);
-    }
+    : table_(table), shown_(shownChannelsOf(cardIndex)), operation_(operation),
+      listing_(table_, shown_, multiChannel) {
     followReferenceSource();
 }
 
@@ -82,13 +72,12 @@ std::string DaChannelModel::lineText(int channel) const {
 }
 
 int DaChannelModel::currentRow() const {
-    const auto found = std::find(listed_.begin(), listed_.end(), current_);
-    return found == listed_.end() ? -1 : static_cast<int>(found - listed_.begin());
+    return listing_.currentRow();
 }
 
 const generators::AoChannelSetting& DaChannelModel::currentEntry() const {
     // Without a current channel the controls show the first entry and change nothing.
-    return table_[static_cast<std::size_t>(std::max(current_, 0))];
+    return table_[static_cast<std::size_t>(std::max(listing_.current(), 0))];
 }
 
 std::string DaChannelModel::refVoltageText() const {
@@ -98,45 +87,44 @@ std::string DaChannelModel::refVoltageText() const {
 }
 
 void DaChannelModel::selectRow(int row) {
-    if (multiChannel_ && row >= 0 && static_cast<std::size_t>(row) < listed_.size())
-        current_ = listed_[static_cast<std::size_t>(row)];
+    listing_.selectRow(row);
 }
 
 void DaChannelModel::setEnabled(int position) {
-    if (current_ < 0)
+    if (listing_.current() < 0)
         return;
-    table_[static_cast<std::size_t>(current_)].enabled = position != 0 ? 1 : 0;
+    table_[static_cast<std::size_t>(listing_.current())].enabled = position != 0 ? 1 : 0;
     changed();
 }
 
 void DaChannelModel::setPolarity(int position) {
-    if (current_ < 0)
+    if (listing_.current() < 0)
         return;
-    table_[static_cast<std::size_t>(current_)].polarity = position != 0 ? 1 : 0;
+    table_[static_cast<std::size_t>(listing_.current())].polarity = position != 0 ? 1 : 0;
     changed();
 }
 
 void DaChannelModel::setRefSource(int position) {
-    if (current_ < 0)
+    if (listing_.current() < 0)
         return;
-    table_[static_cast<std::size_t>(current_)].refSource = position != 0 ? 1 : 0;
+    table_[static_cast<std::size_t>(listing_.current())].refSource = position != 0 ? 1 : 0;
     followReferenceSource();
     changed();
 }
 
 void DaChannelModel::setRefVoltage(std::string_view text) {
-    if (current_ < 0)
+    if (listing_.current() < 0)
         return;
     const std::string number(text);
     double value = 0.0;
     if (std::sscanf(number.c_str(), "%lf", &value) != 1)
         return;
-    table_[static_cast<std::size_t>(current_)].refVoltage = value;
+    table_[static_cast<std::size_t>(listing_.current())].refVoltage = value;
     changed();
 }
 
 void DaChannelModel::setApplyToAll(bool on) {
-    applyToAll_ = on && multiChannel_;
+    applyToAll_ = on && listing_.multiChannel();
     if (!applyToAll_)
         return;
     followReferenceSource();
@@ -144,11 +132,11 @@ void DaChannelModel::setApplyToAll(bool on) {
 }
 
 ControlState DaChannelModel::control(FieldId field) const {
-    const bool editable = current_ >= 0;
+    const bool editable = listing_.current() >= 0;
     switch (field) {
     case Enable:
     case ApplyToAll:
-        return {multiChannel_ && editable, true};
+        return {listing_.multiChannel() && editable, true};
     case RefVoltage:
         return {editable && external(currentEntry()), true};
     case Polarity:
@@ -160,13 +148,13 @@ ControlState DaChannelModel::control(FieldId field) const {
 }
 
 void DaChannelModel::followReferenceSource() {
-    if (current_ >= 0 && !external(currentEntry()))
-        table_[static_cast<std::size_t>(current_)].refVoltage = kInternalReference;
+    if (listing_.current() >= 0 && !external(currentEntry()))
+        table_[static_cast<std::size_t>(listing_.current())].refVoltage = kInternalReference;
 }
 
 void DaChannelModel::copyCurrentToListed() {
     const generators::AoChannelSetting source = currentEntry();
-    for (int channel : listed_) {
+    for (int channel : listing_.listed()) {
         generators::AoChannelSetting& entry = table_[static_cast<std::size_t>(channel)];
         entry.enabled = source.enabled;
         entry.polarity = source.polarity;

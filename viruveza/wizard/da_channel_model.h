@@ -4,6 +4,7 @@
 // table and the channel pattern on OK.
 
 #include "viruveza/generators/device_setup.h"
+#include "viruveza/wizard/channel_listing.h"
 #include "viruveza/wizard/parameter_page_model.h"
 
 #include <array>
@@ -35,12 +36,12 @@ public:
 
     // The heading line above the list and the channel of each listed line, in list order.
     static std::string heading();
-    const std::vector<int>& listedChannels() const { return listed_; }
+    const std::vector<int>& listedChannels() const { return listing_.listed(); }
     std::string lineText(int channel) const;
     // The list row of the current channel; -1 when no channel is listed.
     int currentRow() const;
     // The current channel; -1 in single mode when no entry is enabled.
-    int currentChannel() const { return current_; }
+    int currentChannel() const { return listing_.current(); }
     int shownChannels() const { return shown_; }
     bool applyToAll() const { return applyToAll_; }
     std::uint16_t operation() const { return operation_; }
@@ -71,11 +72,9 @@ private:
     void changed();
 
     AoTable table_;
-    std::vector<int> listed_;
     int shown_;
-    bool multiChannel_;
     std::uint16_t operation_;
-    int current_ = 0;
+    ChannelListing listing_;
     bool applyToAll_ = false;
 };
 

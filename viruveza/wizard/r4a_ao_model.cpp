@@ -51,16 +51,11 @@ void R4aAoModel::entered() {
     channelPattern_ = 0;
     outputs_.fill(0.0);
     table_.fill(generators::InitialAoChannel);
-    enableOnly(0);
+    enableOnly(table_, 0);
     texts_[CardIndex] = "0";
     texts_[Channel] = "0";
     for (int edit = 0; edit < kOutputEdits; ++edit)
         texts_[static_cast<std::size_t>(Output0 + edit)] = "0.0";
-}
-
-void R4aAoModel::enableOnly(int channel) {
-    for (std::size_t entry = 0; entry < table_.size(); ++entry)
-        table_[entry].enabled = static_cast<int>(entry) == channel ? 1 : 0;
 }
 
 EditOutcome R4aAoModel::setCardIndex(std::string_view text) {
@@ -74,7 +69,7 @@ EditOutcome R4aAoModel::setMultiChannel(bool multi) {
     multiChannel_ = multi;
     channel_ = 0;
     texts_[Channel] = "0";
-    enableOnly(0);
+    enableOnly(table_, 0);
     return {};
 }
 
@@ -85,7 +80,7 @@ EditOutcome R4aAoModel::setChannel(std::string_view text) {
     if (!wholeInteger(text))
         return {};
     const bool corrected = takeBounded(texts_[Channel], channel_, maxChannel_);
-    enableOnly(channel_);
+    enableOnly(table_, channel_);
     return corrected ? EditOutcome::correctedValue() : EditOutcome{};
 }
 

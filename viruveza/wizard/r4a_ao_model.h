@@ -49,8 +49,6 @@ protected:
     void entered() override;
 
 private:
-    // Only the entry of `channel` is enabled.
-    void enableOnly(int channel);
     std::optional<FinishStep> malformed() const;
 
     int cardIndex_ = 0;

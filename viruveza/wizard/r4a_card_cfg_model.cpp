@@ -188,13 +188,10 @@ void R4aCardCfgModel::applyTriggerLock() {
 }
 
 void R4aCardCfgModel::enableOnly(int channel) {
-    if (aoOperation()) {
-        for (std::size_t entry = 0; entry < aoTable_.size(); ++entry)
-            aoTable_[entry].enabled = static_cast<int>(entry) == channel ? 1 : 0;
-    } else {
-        for (std::size_t entry = 0; entry < aiTable_.size(); ++entry)
-            aiTable_[entry].enabled = static_cast<int>(entry) == channel ? 1 : 0;
-    }
+    if (aoOperation())
+        wizard::enableOnly(aoTable_, channel);
+    else
+        wizard::enableOnly(aiTable_, channel);
 }
 
 // Edits -----------------------------------------------------------------------------------
