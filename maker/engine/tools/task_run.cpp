@@ -1,7 +1,7 @@
 #include "maker/engine/tools/task_run.h"
 
+#include "maker/engine/engine_messages.h"
 #include "maker/engine/radezuvi_engine.h"
-#include "maker/engine/tools/engine_messages.h"
 #include "maker/engine/tools/event_relay.h"
 #include "maker/engine/tools/output_values.h"
 #include "maker/engine/tools/task_facts.h"
@@ -106,7 +106,7 @@ int TaskRun::fail(const std::string& message) const {
 
 int TaskRun::failOnCard(std::string_view action, int32_t result) const {
     return fail(options_.taskPath + ": " + std::string(action) + " on " + cardText(facts_) + ": " +
-                engineMessage(result));
+                radezuvi::engineMessage(result));
 }
 
 // Loads the file without opening its card, so a card that is missing is told as such at the
@@ -202,7 +202,7 @@ bool TaskRun::poll() {
         values[0] = value;
     }
     if (result != RADEZUVI_OK) {
-        failure_ = "reading failed at " + fixedText(seconds, 3) + " s: " + engineMessage(result);
+        failure_ = "reading failed at " + fixedText(seconds, 3) + " s: " + radezuvi::engineMessage(result);
         return false;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
