@@ -1,6 +1,7 @@
 #include "viruveza/cardpages/adv_card_set_e400.h"
 
 #include "common/ui/dialogs.h"
+#include "common/ui/named.h"
 #include "common/ui/number_filter.h"
 #include "viruveza/cardpages/count_edits.h"
 
@@ -22,10 +23,7 @@ namespace {
 constexpr platform::NumberBoxRule kWholeNumber{false, false};
 constexpr platform::NumberBoxRule kVolts{true, true};
 
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
+using ui::named;
 
 QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

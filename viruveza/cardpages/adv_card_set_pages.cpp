@@ -2,6 +2,7 @@
 
 #include "common/ui/dialogs.h"
 #include "common/ui/leaving_focus.h"
+#include "common/ui/named.h"
 #include "common/ui/number_filter.h"
 #include "viruveza/cardpages/count_edits.h"
 
@@ -23,10 +24,7 @@ namespace {
 constexpr platform::NumberBoxRule kWholeNumber{false, false};
 constexpr platform::NumberBoxRule kVolts{true, true};
 
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
+using ui::named;
 
 QLineEdit* numberEdit(const char* name, platform::NumberBoxRule rule = kWholeNumber) {
     auto* edit = named(new QLineEdit, name);

@@ -2,6 +2,7 @@
 
 #include "common/ui/dialogs.h"
 #include "common/ui/leaving_focus.h"
+#include "common/ui/named.h"
 #include "common/ui/number_filter.h"
 #include "viruveza/cardpages/adv_card_set_sheep.h"
 #include "viruveza/wizard/card_cfg_model.h"
@@ -24,10 +25,7 @@ namespace {
 
 constexpr platform::NumberBoxRule kWholeNumber{false, false};
 
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
+using ui::named;
 
 QLineEdit* numberEdit(const char* name) {
     auto* edit = named(new QLineEdit, name);

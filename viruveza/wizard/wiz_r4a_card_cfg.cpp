@@ -1,6 +1,7 @@
 #include "viruveza/wizard/wiz_r4a_card_cfg.h"
 
 #include "common/ui/dialogs.h"
+#include "common/ui/named.h"
 #include "viruveza/cardpages/adv_card_set_sheep.h"
 #include "viruveza/wizard/ad_channel_dlg.h"
 #include "viruveza/wizard/da_channel_dlg.h"
@@ -25,10 +26,7 @@ namespace {
 
 using Model = R4aCardCfgModel;
 
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
+using ui::named;
 
 // A grid of labelled controls, one row each.
 class Rows {
